@@ -1,0 +1,64 @@
+#pragma once
+// The engine's view of the table: its state, the shared module state, and the narrow services
+// through which the engine reaches the outside (the pump and clock, sound, the pointer, random
+// numbers, and a host for modal dialogs and message boxes). Engine procedures take a Table&.
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/TableState.h"
+#include "platform/EventPump.h"
+#include "platform/Pointer.h"
+#include "platform/Sound.h"
+#include "startup/ModuleState.h"
+
+namespace korvel {
+
+// Random numbers as the shuffle draws them: uniform in [0, 1).
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+    // Starts a new sequence; the game reseeds from the clock at every shuffle.
+    virtual void reseed(unsigned seed) = 0;
+};
+
+class SeededRandom : public RandomSource {
+  public:
+    explicit SeededRandom(unsigned seed = 1) : engine_(seed) {}
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    void reseed(unsigned seed) override { engine_.seed(seed); }
+
+  private:
+    std::mt19937 engine_;
+};
+
+// Message boxes and modal windows, shown by the table window in the game and answered by a
+// script in tests and the simulator.
+class Host {
+  public:
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+    virtual ~Host() = default;
+    virtual Answer messageBox(const std::string& text, const std::string& title,
+                              Buttons buttons) = 0;
+};
+
+struct Services {
+    EventPump& pump;
+    WavePlayer& waves;
+    MidiSequencer& midi;
+    Pointer& pointer;
+    RandomSource& random;
+    Host& host;
+};
+
+struct Table {
+    Table(ModuleState& moduleState, Services services) : module(moduleState), svc(services) {}
+
+    TableState s;
+    ModuleState& module;
+    Services svc;
+};
+
+}  // namespace korvel

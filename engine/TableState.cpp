@@ -1,0 +1,15 @@
+#include "engine/TableState.h"
+
+namespace korvel {
+
+int& TableState::seatTotal(int seat) {
+    checkSeat(seat);
+    return seat == 1 ? 南家总分数 : seat == 2 ? 东家总分数 : 西家总分数;
+}
+
+int& TableState::seatScore(int seat) {
+    checkSeat(seat);
+    return seat == 1 ? 南家得分数 : seat == 2 ? 东家得分数 : 西家得分数;
+}
+
+}  // namespace korvel
