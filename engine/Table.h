@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "engine/Observer.h"
 #include "engine/TableState.h"
 #include "platform/EventPump.h"
 #include "platform/Pointer.h"
@@ -42,6 +43,8 @@ class Host {
     virtual ~Host() = default;
     virtual Answer messageBox(const std::string& text, const std::string& title,
                               Buttons buttons) = 0;
+    // The hand-result dialog, shown modally: returns once it has closed.
+    virtual void showResultDialog(const TableState& s) = 0;
 };
 
 struct Services {
@@ -59,6 +62,10 @@ struct Table {
     TableState s;
     ModuleState& module;
     Services svc;
+    Observer* observer = &silent;  // never null; not owned
+
+  private:
+    Observer silent;
 };
 
 }  // namespace korvel
