@@ -11,6 +11,7 @@
 #include "platform/EventPump.h"
 #include "platform/Pointer.h"
 #include "platform/Sound.h"
+#include "platform/Timer.h"
 #include "startup/ModuleState.h"
 
 namespace korvel {
@@ -56,12 +57,25 @@ struct Services {
     Host& host;
 };
 
+// The table's timers, driven by the pump. Their handlers are bound by the code that owns the
+// behaviour (the engine binds tmrPlay and tmrCumopai; the window or the simulator the others).
+struct TableTimers {
+    explicit TableTimers(EventPump& pump);
+    std::unique_ptr<Timer> tmrStartGame;   // 100 ms, one shot: the first deal
+    std::unique_ptr<Timer> tmrPlay;        // 200 ms: one step of the turn engine
+    std::unique_ptr<Timer> tmrCumopai;     // 60 ms: the prompt animation
+    std::unique_ptr<Timer> tmrFlashMusic;  // 800 ms: music light and tips
+    std::unique_ptr<Timer> tmrFlyword;     // 600 ms: the ticker
+};
+
 struct Table {
-    Table(ModuleState& moduleState, Services services) : module(moduleState), svc(services) {}
+    Table(ModuleState& moduleState, Services services)
+        : module(moduleState), svc(services), timers(services.pump) {}
 
     TableState s;
     ModuleState& module;
     Services svc;
+    TableTimers timers;
     Observer* observer = &silent;  // never null; not owned
 
   private:
