@@ -32,7 +32,8 @@ struct CardSprite {
     CardPicture Picture;
     CardPicture DisabledPicture;
     std::string Tag;
-    long ZOrder = 0;  // larger is in front
+    std::string Caption;  // shown over the card when it has no picture
+    long ZOrder = 0;      // larger is in front
 
     // What the control shows now: a disabled control shows its disabled-state picture.
     const CardPicture& shown() const { return Enabled ? Picture : DisabledPicture; }
