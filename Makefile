@@ -31,6 +31,7 @@ test: build-test format-check
 	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ASAN_OPTIONS=detect_leaks=0 \
 	  ctest --output-on-failure -j $(JOBS)
+	scripts/fuzz-smoke
 
 format:
 	clang-format -i $(SOURCES)
@@ -43,9 +44,7 @@ bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bin/korvel-bench
 
 fuzz: deps
-	cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS) --target korvel-fuzz-savefile
-	./build-fuzz/bin/korvel-fuzz-savefile -runs=200000
+	FUZZ_RUNS=2000000 scripts/fuzz-smoke
 
 clean:
 	rm -rf $(BUILD) $(TESTBUILD) build-fuzz

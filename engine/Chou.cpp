@@ -1,10 +1,39 @@
+// The dead-card rule: a kind another seat has discarded can no longer be taken by 碰, a kind
+// the seat itself has given up can no longer be taken by 吃.
 #include "engine/Engine.h"
 
 namespace korvel {
 
-// Not built yet.
-bool 臭牌(Table& /*t*/, int /*seat*/, const std::string& /*mode*/) {
-    failProgram("Chou is not built yet");
+namespace {
+
+bool hasCopyInState(const TableState& s, int seat, int kind, int state) {
+    for (const CardSlot& c : s.Hand[seat][kind]) {
+        if (c.State == state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool 臭牌(Table& t, int seat, const std::string& mode) {
+    checkSeat(seat);
+    const TableState& s = t.s;
+    checkCard(s.CurCard);
+    const int kind = s.Deck[s.CurCard];
+    checkKind(kind);
+    const int after = nextSeatOf(seat);
+    const int before = nextSeatOf(after);
+    if (mode == "碰") {
+        return s.ChouFlags[seat][kind] || hasCopyInState(s, after, kind, 5) ||
+               hasCopyInState(s, before, kind, 5);
+    }
+    if (mode == "吃") {
+        return hasCopyInState(s, seat, kind, 5) || hasCopyInState(s, seat, kind, 6) ||
+               hasCopyInState(s, before, kind, 5);
+    }
+    return false;
 }
 
 }  // namespace korvel

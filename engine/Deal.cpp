@@ -1,16 +1,122 @@
+#include "engine/DealCards.h"
 #include "engine/Engine.h"
+#include "platform/Numeric.h"
 
 namespace korvel {
 
-// Not built yet.
-void ShuffleDeck(Table& /*t*/) {
-    failProgram("ShuffleDeck is not built yet");
+namespace {
+
+constexpr int kDealtCards = 61;
+constexpr double kAfterStack = 1.0;
+constexpr double kAfterCard = 0.01;
+
+void showTotals(TableState& s) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        s.controls.lbl玩家分数[seat].Caption = "￥" + std::to_string(s.seatTotal(seat));
+    }
 }
-void DealHand(Table& /*t*/) {
-    failProgram("DealHand is not built yet");
+
+void hidePrompts(TableState& s) {
+    s.HuChosen = false;
+    s.controls.Pic吃碰胡.Visible = false;
+    s.controls.摸牌按钮.Visible = false;
+    s.controls.Pic碰.Visible = false;
 }
-void StartNewGame(Table& /*t*/) {
-    failProgram("StartNewGame is not built yet");
+
+// From here on a disabled card shows the back.
+void giveEveryCardTheBack(TableState& s) {
+    for (int card = 1; card <= kCards; ++card) {
+        s.controls.cmdCARD[card].DisabledPicture = CardPicture::back();
+    }
+}
+
+void clearHands(TableState& s) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        s.PaoCount[seat] = 0;
+        for (CardSpot& spot : s.SlotTable[seat]) {
+            spot.Card = 0;
+        }
+        for (KindCopies& copies : s.Hand[seat]) {
+            copies.fill(CardSlot{});
+        }
+    }
+}
+
+void dealCards(Table& t) {
+    TableState& s = t.s;
+    checkSeat(s.DealerSeat);
+    s.DrawPos = 1;
+    s.DealStart = s.DealerSeat;
+    s.CurSeat = s.DealerSeat;
+    t.observer->onDeal(s);
+    for (;;) {
+        DealOneCard(t);
+        if (s.DrawPos == kDealtCards) {
+            return;
+        }
+        Delay(t.svc.pump, kAfterCard);
+        s.CurSeat = nextSeatOf(s.CurSeat);
+        s.DrawPos += 1;
+    }
+}
+
+// The reveal of the dealt 提, the dealer's best arrangement and its first card.
+void openHand(Table& t) {
+    TableState& s = t.s;
+    s.AbortFlag = false;
+    s.StatusText = "开局";
+    ShowGroup(t, "吃牌");
+    for (auto& kinds : s.ChouFlags) {
+        kinds.fill(false);
+    }
+    s.AutoPlay = false;
+    s.CurSeat = s.DealerSeat;
+    s.NextSeat = nextSeatOf(s.CurSeat);
+    s.PrevSeat = nextSeatOf(s.NextSeat);
+    EvaluateHand(t, s.DealerSeat);
+    整理牌列(t, s.CurSeat, OpList{97});
+    s.StepText = "开牌";
+    PlayCard(t, "出手中牌");
+    if (s.StatusText != "胡牌") {
+        s.StatusText = "闲";
+    }
+}
+
+void handOverToPlayTimer(Table& t) {
+    TableState& s = t.s;
+    t.timers.tmrPlay->setEnabled(true);
+    Control& counter = s.controls.剩余牌数;
+    counter.Visible = true;
+    counter.Caption = "剩余牌数:" + signedText(kCards - s.DrawPos);
+}
+
+}  // namespace
+
+void DealHand(Table& t) {
+    TableState& s = t.s;
+    showTotals(s);
+    hidePrompts(s);
+    s.牌局数 += 1;
+    // A deal already under way (a tick or command served during its waits) is left to finish.
+    if (s.StepText == "发牌") {
+        return;
+    }
+    s.StepText = "发牌";
+    t.timers.tmrPlay->setEnabled(false);
+    s.controls.剩余牌数.Visible = false;
+    giveEveryCardTheBack(s);
+    DealAnimation(t, "发牌");
+    Delay(t.svc.pump, kAfterStack);
+    clearHands(s);
+    dealCards(t);
+    DealAnimation(t, "底牌");
+    openHand(t);
+    handOverToPlayTimer(t);
+}
+
+void StartNewGame(Table& t) {
+    ShuffleDeck(t);
+    DealHand(t);
 }
 
 }  // namespace korvel

@@ -1,10 +1,130 @@
+// EvaluateHand: tries every strategy row for one seat and the card in play, keeps the best
+// arrangement in WorkHand2, then tests it for a win and checks the take.
+#include <string>
+
+#include "engine/ArrangeRun.h"
 #include "engine/Engine.h"
+#include "engine/EvaluateSteps.h"
 
 namespace korvel {
 
-// Not built yet.
-void EvaluateHand(Table& /*t*/, int /*seat*/) {
-    failProgram("Evaluate is not built yet");
+namespace {
+
+using namespace evaluate;
+
+// Steps 1 and 2: the seat's hand with the card in play, kept as its source says.
+void copyHandWithCurrentCard(TableState& s, int seat, int kind) {
+    s.WorkHand2 = s.Hand[seat];
+    if (s.CurSource == 1) {
+        return;
+    }
+    KindCopies& copies = s.WorkHand2[kind];
+    if (!arrange::holdsCurrentCard(copies, s.CurCard)) {
+        copies[arrange::slotForCurrentCard(copies)] = CardSlot{0, s.CurCard, s.CurSource};
+    }
+    s.CurCode = 0;
+}
+
+struct Best {
+    int left = 22;
+    int total = 0;
+    int curCode = 0;
+    int laidLastTried = 0;
+};
+
+// One strategy row. The rows start from one load of the seat, and a trial is scored from that
+// load's tally and the copies the row marked; a row that changed the seat's Hand or reloaded
+// WorkHand another way is run and scored in full, and so are the rows after it.
+struct RowRunner {
+    RowRunner(Table& table, int seatNumber)
+        : t(table),
+          seat(seatNumber),
+          loaded(arrange::loadOnce(t, seat)),
+          base(tallyTrial(loaded.work)) {
+        log.onLoad = true;  // loadOnce left WorkHand loaded
+    }
+
+    int run(const arrange::CompiledOps& row, TrialScore& score) {
+        arrange::Run r(t, seat);
+        if (preloaded) {
+            r.loaded = &loaded;
+            r.log = &log;
+        }
+        const int left = arrange::runOps(r, row);
+        preloaded = preloaded && r.loaded != nullptr;
+        if (preloaded && log.onLoad) {
+            TrialTally tally = base;
+            addMarks(tally, log);
+            score = finishScore(tally, t.s.CurCode);
+        } else {
+            score = scoreTrial(t.s.WorkHand, t.s.CurCode);
+        }
+        return left;
+    }
+
+    Table& t;
+    int seat;
+    const arrange::Loaded loaded;
+    const TrialTally base;
+    arrange::MarkLog log;
+    bool preloaded = true;
+};
+
+// Step 4: every strategy row in order; an equal total never replaces an earlier row.
+Best tryStrategies(Table& t, int seat) {
+    TableState& s = t.s;
+    Best best;
+    s.CanChi = false;
+    if (t.module.StrategyCount < 1) {
+        return best;
+    }
+    if (t.module.StrategyCount > StrategyTable::upper) {
+        failProgram("StrategyCount " + std::to_string(t.module.StrategyCount) + " above " +
+                    std::to_string(StrategyTable::upper));
+    }
+    RowRunner rows(t, seat);
+    // A repeat starts from the same state only when the load resets CurCode; the last row is
+    // always run, as its trial is what WorkHand holds afterwards.
+    const RowRepeats& table = repeatedRows(t.module);
+    for (int i = 1; i <= t.module.StrategyCount; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        if (rows.loaded.placedCard && i < t.module.StrategyCount && table.repeated[row]) {
+            continue;
+        }
+        TrialScore score;
+        const int left = rows.run(table.rows[row], score);
+        if (s.CurCode != 0 && seat == 1) {
+            s.CanChi = true;
+        }
+        best.laidLastTried = score.laid;
+        if (isEligible(s, score) && left <= best.left && score.total > best.total) {
+            整理牌列(t, seat, OpList{96});
+            best.curCode = s.CurCode;
+            best.left = left;
+            best.total = score.total;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void EvaluateHand(Table& t, int seat) {
+    checkSeat(seat);
+    TableState& s = t.s;
+    t.observer->beforeEvaluate(s, seat);
+    checkCard(s.CurCard);
+    const int kind = s.Deck[s.CurCard];
+    checkKind(kind);
+
+    copyHandWithCurrentCard(s, seat, kind);
+    const Best best = tryStrategies(t, seat);
+    s.CurCode = best.curCode;
+    const LeftOver left = countLeftOver(s.WorkHand2);
+    testWin(t, seat, left);
+    checkTake(s, kind, left, best.laidLastTried);
+
+    t.observer->afterEvaluate(s, seat);
 }
 
 }  // namespace korvel

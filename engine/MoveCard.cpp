@@ -1,10 +1,96 @@
+#include "engine/MoveCard.h"
+
+#include <optional>
+#include <string>
+
 #include "engine/Engine.h"
+#include "platform/Numeric.h"
 
 namespace korvel {
 
-// Not built yet.
-void MoveCard(Table& /*t*/, const std::string& /*mode*/, int /*card*/, int /*left*/, int /*top*/) {
-    failProgram("MoveCard is not built yet");
+namespace {
+
+constexpr double kWonHandPause = 0.08;
+constexpr double kBlinkPause = 0.5;
+
+struct SlideKind {
+    int parts = 0;  // the distance is cut into this many equal steps
+    bool slowerWhenWon = false;
+};
+
+std::optional<SlideKind> slideOf(const std::string& mode) {
+    if (mode == "动画") {
+        return SlideKind{10, true};
+    }
+    if (mode == "摸牌" || mode == "出手中牌" || mode == "亮底牌") {
+        return SlideKind{8, false};
+    }
+    return std::nullopt;
+}
+
+// One axis of a slide. The model holds whole twips, so the exact position is carried here and
+// the card shows the nearest twip; a card that something else moved during a pause is taken
+// from where it now lies.
+struct Axis {
+    double exact;
+    int shown;
+    double step;
+
+    int advance(int current) {
+        if (current != shown) {
+            exact = current;
+        }
+        exact += step;
+        shown = nearest(exact);
+        return shown;
+    }
+};
+
+void slide(Table& t, const SlideKind& kind, int card, int left, int top) {
+    CardSprite& c = t.s.controls.cmdCARD[card];
+    const double parts = kind.parts;
+    Axis x{static_cast<double>(c.Left), c.Left, SlideDistance(c.Left, left) / parts};
+    Axis y{static_cast<double>(c.Top), c.Top, SlideDistance(c.Top, top) / parts};
+    for (int step = 1; step < kind.parts; ++step) {
+        c.Left = x.advance(c.Left);
+        c.Top = y.advance(c.Top);
+        if (kind.slowerWhenWon && t.s.StatusText == "胡牌") {
+            Delay(t.svc.pump, kWonHandPause);
+        }
+        Delay(t.svc.pump, t.s.AnimDelay);
+    }
+    c.Left = left;
+    c.Top = top;
+}
+
+// The card shows its picture, then its disabled-state picture, three times, and stays
+// disabled where it lies.
+void blink(Table& t, int card) {
+    CardSprite& c = t.s.controls.cmdCARD[card];
+    for (int i = 0; i < 3; ++i) {
+        c.Enabled = true;
+        Delay(t.svc.pump, kBlinkPause);
+        c.Enabled = false;
+        Delay(t.svc.pump, kBlinkPause);
+    }
+}
+
+}  // namespace
+
+int SlideDistance(double from, double to) {
+    return nearest(to - from);
+}
+
+void MoveCard(Table& t, const std::string& mode, int card, int left, int top) {
+    CardSprite& c = t.s.controls.cmdCARD[card];
+    if (mode == "快速" || mode == "出摸进牌") {
+        c.Left = left;
+        c.Top = top;
+    } else if (const auto kind = slideOf(mode)) {
+        slide(t, *kind, card, left, top);
+    } else if (mode == "闪烁") {
+        blink(t, card);
+    }
 }
 
 }  // namespace korvel

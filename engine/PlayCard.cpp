@@ -1,10 +1,167 @@
+#include "engine/ComputerChoice.h"
 #include "engine/Engine.h"
+#include "engine/PlayCardRules.h"
+#include "engine/ShowGroupRules.h"
 
 namespace korvel {
 
-// Not built yet.
-void PlayCard(Table& /*t*/, const std::string& /*action*/) {
-    failProgram("PlayCard is not built yet");
+namespace {
+
+constexpr int kHuAnswer = 98;
+
+CardSprite& sprite(Table& t, int card) {
+    checkCard(card);
+    return t.s.controls.cmdCARD[card];
+}
+
+// A seat whose last group was a 跑, 提 or 偎, and the human always, may still win before it
+// plays. Returns true when the win is taken: nothing is played and the turn stays.
+bool winTakenBeforePlay(Table& t) {
+    TableState& s = t.s;
+    const int seat = s.CurSeat;
+    EvaluateHand(t, seat);
+    整理牌列(t, seat, OpList{97});
+    if (s.StatusText != "胡牌") {
+        return false;
+    }
+    if (seat == 1 && AskHuman(t, "是否胡牌") != kHuAnswer) {
+        s.StatusText = "忙";
+        return false;
+    }
+    Delay(t.svc.pump, 0.8);
+    整理牌列(t, seat, OpList{97});
+    s.DealerSeat = seat;
+    return true;
+}
+
+// Waits, serving events, for the human's card. Empty when the human hands the choice to the
+// computer (the play prompt, or the computer playing for the human).
+std::optional<ChosenCopy> waitForHumanCard(Table& t) {
+    TableState& s = t.s;
+    s.controls.摸牌按钮.Visible = false;
+    s.controls.自动出牌按钮.Visible = true;
+    s.WaitDiscard = true;
+    for (;;) {
+        WaitUntil(t.svc.pump, [&] { return !s.WaitDiscard || s.AutoDiscard || s.AutoPlay; });
+        if (s.AutoDiscard || s.AutoPlay) {
+            s.WaitDiscard = false;
+            s.controls.自动出牌按钮.Visible = false;
+            return std::nullopt;
+        }
+        if (auto pick = FindCardTaggedToPlay(s, s.CurSeat)) {
+            sprite(t, s.Hand[s.CurSeat][pick->kind][pick->copy].Card).Tag = "Normal";
+            s.controls.自动出牌按钮.Visible = false;
+            return pick;
+        }
+        // The accepted card lost its tag before we saw it: keep waiting for a card.
+        s.WaitDiscard = true;
+    }
+}
+
+std::optional<ChosenCopy> computerChoice(TableState& s) {
+    MarkPartialGroups(s, s.CurSeat);
+    auto pick = ChooseCardToPlay(s, s.CurSeat);
+    if (pick) {
+        s.Hand[s.CurSeat][pick->kind][pick->copy].Code = 0;
+    }
+    return pick;
+}
+
+// The card flies face up to the seat's discard spot and lies there greyed, taking no clicks.
+void playCopy(Table& t, const ChosenCopy& pick) {
+    TableState& s = t.s;
+    CardSlot& copy = s.Hand[s.CurSeat][pick.kind][pick.copy];
+    copy.State = 6;
+    s.CurSource = 6;
+    s.CurCode = 0;
+    s.CurCard = copy.Card;
+    PlayEventSound(t, pick.kind);
+    CardSprite& card = sprite(t, s.CurCard);
+    card.Enabled = false;
+    card.DisabledPicture = CardPicture::face(pick.kind);
+    s.controls.bringToFront(s.CurCard);
+    const CardSpot spot = s.DiscardCursor[s.CurSeat];
+    MoveCard(t, "出手中牌", s.CurCard, spot.Left, spot.Top);
+    card.DisabledPicture = CardPicture::greyFace(pick.kind);
+}
+
+void closeUpAfterPlay(Table& t) {
+    TableState& s = t.s;
+    SlotRow& row = s.SlotTable[s.CurSeat];
+    auto moved = [&](int shifted, int slot) {
+        MoveCard(t, "快速", shifted, row[slot].Left, row[slot].Top);
+        s.controls.bringToFront(s.CurCard);
+    };
+    if (s.StepText == "开牌") {
+        PullRowFromSpot(row, s.CurCard, moved);
+    } else {
+        // A card lying only on the current-card spot leaves the row as it is.
+        TakeOutOfRow(row, s.CurCard, false, moved);
+    }
+}
+
+void playFromHand(Table& t) {
+    TableState& s = t.s;
+    checkSeat(s.CurSeat);
+    if ((s.LastMeldText == "跑提偎" || s.CurSeat == 1) && winTakenBeforePlay(t)) {
+        return;
+    }
+    if (AdvanceSkipState(s)) {
+        PlayEventSound(t, 103);
+        PassTurn(s);
+        return;
+    }
+    s.AutoDiscard = false;
+    std::optional<ChosenCopy> pick;
+    if (s.CurSeat == 1 && !s.AutoPlay) {
+        pick = waitForHumanCard(t);
+    }
+    if (!pick) {
+        pick = computerChoice(s);
+    }
+    if (!pick) {
+        s.DealerSeat = s.CurSeat;
+        return;
+    }
+    const int seat = s.CurSeat;
+    playCopy(t, *pick);
+    closeUpAfterPlay(t);
+    t.observer->onPlay(s, seat, s.CurCard);
+    s.StepText = "出手中牌";
+    PassTurn(s);
+}
+
+// The drawer leaves its drawn card: it goes face up onto the drawer's discard spot at once.
+void showDrawnCard(Table& t) {
+    TableState& s = t.s;
+    checkSeat(s.CurSeat);
+    s.StepText = "出摸进牌";
+    CardSprite& card = sprite(t, s.CurCard);
+    const int k = s.Deck[s.CurCard];
+    card.Enabled = false;
+    card.DisabledPicture = CardPicture::face(k);
+    s.controls.bringToFront(s.CurCard);
+    const CardSpot spot = s.DiscardCursor[s.CurSeat];
+    MoveCard(t, "出摸进牌", s.CurCard, spot.Left, spot.Top);
+    card.DisabledPicture = CardPicture::greyFace(k);
+    t.observer->onShow(s, s.CurSeat, s.CurCard);
+    PassTurn(s);
+}
+
+}  // namespace
+
+void PlayCard(Table& t, const std::string& action) {
+    t.s.controls.Pic碰.Visible = false;
+    if (t.s.AbortFlag) {
+        return;
+    }
+    if (action == "出手中牌") {
+        playFromHand(t);
+    } else if (action == "出摸进牌") {
+        showDrawnCard(t);
+    } else {
+        PassTurn(t.s);
+    }
 }
 
 }  // namespace korvel

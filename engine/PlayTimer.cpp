@@ -2,9 +2,43 @@
 
 namespace korvel {
 
-// Not built yet.
-void tmrPlay_Timer(Table& /*t*/) {
-    failProgram("PlayTimer is not built yet");
+namespace {
+
+// A won hand is shown and settled, then after a short pause the next hand is dealt.
+void endHand(Table& t) {
+    TableState& s = t.s;
+    const bool won = s.StatusText == "胡牌";
+    if (won) {
+        s.CurSeat = s.DealerSeat;
+        ShowGroup(t, "吃牌");
+    }
+    t.timers.tmrPlay->setEnabled(false);
+    s.StatusText = "开局";
+    t.observer->onHandEnd(s, won);
+    Delay(t.svc.pump, 0.5);
+    ShuffleDeck(t);
+    DealHand(t);
+}
+
+}  // namespace
+
+void tmrPlay_Timer(Table& t) {
+    TableState& s = t.s;
+    if (s.StatusText != "闲" && s.StatusText != "胡牌") {
+        return;
+    }
+    if (s.StatusText != "胡牌") {
+        PlayStep(t);
+    }
+    if (s.StatusText != "胡牌" && s.DrawPos < kCards) {
+        if (s.AbortFlag) {
+            DealHand(t);
+        } else {
+            s.StatusText = "闲";
+        }
+        return;
+    }
+    endHand(t);
 }
 
 }  // namespace korvel

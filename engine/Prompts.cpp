@@ -1,10 +1,247 @@
+#include "engine/Prompts.h"
+
 #include "engine/Engine.h"
 
 namespace korvel {
 
-// Not built yet.
-int AskHuman(Table& /*t*/, const std::string& /*question*/) {
-    failProgram("Prompts is not built yet");
+namespace {
+
+constexpr int kHuAnswer = 98;
+
+int pengCodeOf(int kind) {
+    return kind > 10 ? 202 : 206;
+}
+
+// Copies of `kind` the human holds in hand.
+int heldInHand(const TableState& s, int kind) {
+    int n = 0;
+    for (const CardSlot& c : s.Hand[1][kind]) {
+        n += c.State == 8 ? 1 : 0;
+    }
+    return n;
+}
+
+void showPanel(TableState& s) {
+    s.controls.Pic吃碰胡.Visible = true;
+}
+
+// Serves events until the human answers the panel; the computer playing for the human answers
+// after the next serving of events.
+void waitForAnswer(Table& t) {
+    TableState& s = t.s;
+    bool served = false;
+    WaitUntil(t.svc.pump, [&] {
+        if (served && s.AutoPlay) {
+            s.PromptAnswered = true;
+        }
+        served = true;
+        return s.PromptAnswered;
+    });
+}
+
+// The human's 碰: every copy of the kind in the kept arrangement joins the group.
+int choosePeng(TableState& s, int kind) {
+    const int code = pengCodeOf(kind);
+    for (CardSlot& c : s.WorkHand2[kind]) {
+        if (c.State == 7 || c.State == 8) {
+            c.Code = code;
+        }
+    }
+    return code;
+}
+
+// The human's 吃 pick runs in the card handler; it ends by clearing ChiStep, with CurCode the
+// group the card joined (0 when cancelled). The pick's group codes replace the kept ones.
+int pickChi(Table& t) {
+    TableState& s = t.s;
+    s.ChiStep = 1;
+    s.controls.txt吃牌信息.Visible = true;
+    s.controls.txt吃牌信息.Caption = "请选择2张牌";
+    WaitUntil(t.svc.pump, [&] { return s.ChiStep == 0; });
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        for (int copy = 1; copy <= kCopies; ++copy) {
+            s.WorkHand2[kind][copy].Code = s.WorkHand[kind][copy].Code;
+        }
+    }
+    return s.CurCode;
+}
+
+int askWin(Table& t, int answer) {
+    TableState& s = t.s;
+    TableControls& c = s.controls;
+    c.胡牌按钮.Enabled = true;
+    c.吃牌按钮.Enabled = false;
+    c.碰牌按钮.Enabled = false;
+    showPanel(s);
+    t.svc.pointer.confine(s.ChoiceClipRect);
+    waitForAnswer(t);
+    if (s.HuChosen || s.AutoPlay) {
+        answer = kHuAnswer;
+    }
+    c.胡牌按钮.Enabled = false;
+    c.吃牌按钮.Enabled = true;
+    c.碰牌按钮.Enabled = true;
+    return answer;
+}
+
+int askChiPeng(Table& t, int answer) {
+    TableState& s = t.s;
+    TableControls& c = s.controls;
+    const int kind = s.Deck[s.CurCard];
+    c.碰牌按钮.Enabled = !s.ChouFlags[1][kind] && heldInHand(s, kind) == 2;
+    c.吃牌按钮.Enabled = true;
+    showPanel(s);
+    waitForAnswer(t);
+    if (s.PengChosen) {
+        answer = choosePeng(s, kind);
+    } else if (s.ChiChosen) {
+        answer = pickChi(t);
+    } else if (s.AutoPlay) {
+        answer = s.CurCode;
+    } else if (s.ContinueFlag) {
+        answer = 0;
+        c.Pic吃碰胡.Visible = false;
+        c.摸牌按钮.Visible = false;
+    }
+    s.ContinueFlag = false;
+    s.ChiChosen = false;
+    s.PengChosen = false;
+    return answer;
+}
+
+int askPeng(Table& t, int answer) {
+    TableState& s = t.s;
+    TableControls& c = s.controls;
+    const int kind = s.Deck[s.CurCard];
+    if (heldInHand(s, kind) != 2) {
+        return answer;
+    }
+    c.吃牌按钮.Enabled = false;
+    c.碰牌按钮.Enabled = true;
+    showPanel(s);
+    t.svc.pointer.confine(s.ChoiceClipRect);
+    waitForAnswer(t);
+    if (s.PengChosen) {
+        answer = choosePeng(s, kind);
+    } else if (!s.AutoPlay) {
+        answer = 0;
+    }
+    s.PengChosen = false;
+    return answer;
+}
+
+// The answer has been given: nothing of the panel stays in the way.
+void closePanel(Table& t) {
+    TableControls& c = t.s.controls;
+    c.摸牌按钮.Visible = false;
+    c.Pic吃碰胡.Visible = false;
+    t.svc.pointer.release();
+}
+
+// A disabled button, or one on the hidden panel, takes no mouse events.
+bool buttonTakesClicks(const TableState& s, const Control& button) {
+    return s.controls.Pic吃碰胡.Visible && button.Visible && button.Enabled;
+}
+
+// The 吃 and 碰 buttons: a left click chooses, any other button passes.
+void chooseTake(Table& t, const PanelMouse& m, bool TableState::*chosen) {
+    TableState& s = t.s;
+    Delay(t.svc.pump, 0.2);
+    if (m.Button == 1) {
+        s.*chosen = true;
+    } else {
+        s.ContinueFlag = true;
+    }
+    s.PromptAnswered = true;
+    s.controls.吃牌按钮.Enabled = false;
+    s.controls.碰牌按钮.Enabled = false;
+    closePanel(t);
+}
+
+}  // namespace
+
+int AskHuman(Table& t, const std::string& question) {
+    TableState& s = t.s;
+    int answer = s.CurCode;
+    if (question == "是否胡牌") {
+        answer = askWin(t, answer);
+    } else if (question == "吃碰") {
+        answer = askChiPeng(t, answer);
+    } else if (question == "碰牌") {
+        answer = askPeng(t, answer);
+    }
+    s.PromptAnswered = false;
+    return answer;
+}
+
+void Pic吃碰胡_MouseDown(Table& t, const PanelMouse& m) {
+    TableState& s = t.s;
+    if (m.Button != 2 || !s.controls.Pic吃碰胡.Visible) {
+        return;
+    }
+    s.ContinueFlag = true;
+    s.PromptAnswered = true;
+    s.HuChosen = false;
+    s.controls.吃牌按钮.Enabled = false;
+    s.controls.碰牌按钮.Enabled = false;
+    closePanel(t);
+}
+
+void 胡牌按钮_MouseDown(Table& t, const PanelMouse& m) {
+    TableState& s = t.s;
+    if (!buttonTakesClicks(s, s.controls.胡牌按钮)) {
+        return;
+    }
+    Delay(t.svc.pump, 0.2);
+    if (m.Button == 1) {
+        s.HuChosen = true;
+    } else {
+        s.ContinueFlag = true;
+    }
+    s.PromptAnswered = true;
+    closePanel(t);
+}
+
+void 吃牌按钮_MouseDown(Table& t, const PanelMouse& m) {
+    if (buttonTakesClicks(t.s, t.s.controls.吃牌按钮)) {
+        chooseTake(t, m, &TableState::ChiChosen);
+    }
+}
+
+void 碰牌按钮_MouseDown(Table& t, const PanelMouse& m) {
+    if (buttonTakesClicks(t.s, t.s.controls.碰牌按钮)) {
+        chooseTake(t, m, &TableState::PengChosen);
+    }
+}
+
+void 自动出牌按钮_Click(Table& t) {
+    TableState& s = t.s;
+    if (!s.controls.自动出牌按钮.Visible) {
+        return;
+    }
+    t.svc.pointer.release();
+    s.AutoDiscard = true;
+    s.controls.自动出牌按钮.Visible = false;
+}
+
+void 摸牌按钮_Click(Table& t) {
+    TableState& s = t.s;
+    if (!s.controls.摸牌按钮.Visible) {
+        return;
+    }
+    s.controls.摸牌按钮.Visible = false;
+    s.ContinueFlag = true;
+    s.PromptAnswered = false;
+}
+
+void tmrCumopai_Timer(Table& t) {
+    TableControls& c = t.s.controls;
+    int frame = c.摸牌按钮Picture + 1;
+    if (frame >= 13) {
+        frame = 1;
+    }
+    c.摸牌按钮Picture = frame;
+    c.自动出牌按钮Picture = frame + 12;
 }
 
 }  // namespace korvel

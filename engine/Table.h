@@ -77,6 +77,9 @@ struct Table {
     Services svc;
     TableTimers timers;
     Observer* observer = &silent;  // never null; not owned
+    // ShuffleDeck reseeds svc.random from the clock at every shuffle, as the game does. A test
+    // or tool that seeded the source itself clears this, so that its sequence runs on.
+    bool reseedFromClock = true;
 
   private:
     Observer silent;

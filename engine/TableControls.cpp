@@ -33,7 +33,7 @@ TableControls::TableControls() {
     碰牌按钮 = make(1020, 120, 915, 735, true);
     胡牌按钮 = make(1920, 120, 915, 735, true);
     吃牌按钮.Enabled = 碰牌按钮.Enabled = 胡牌按钮.Enabled = false;
-    txt吃牌信息 = make(4800, 5520, 3075, 735, true, "请选择2张牌");
+    txt吃牌信息 = make(4800, 5520, 3075, 735, false, "请选择2张牌");
     Command2 = make(180, 360, 1275, 300, true, "重新选择");
     Command1 = make(1740, 360, 1215, 300, true, "取消吃牌");
     摸牌按钮 = make(8280, 5760, 1260, 720, false);
@@ -45,6 +45,11 @@ TableControls::TableControls() {
     StatusBar = make(0, 8265, 11880, 330, false);
     PicMenubox = make(3880, 510, 4215, 350, true);
     Pic碰 = make(2460, 780, 0, 0, false);
+    for (int i = 1; i <= 7; ++i) {
+        ImgFuncMenuPicture[i] = i;
+    }
+    lblMusictip = make(0, 0, 0, 240, false, "音乐");
+    Label2 = make(3660, 120, 0, 0, true);
 }
 
 }  // namespace korvel

@@ -61,6 +61,7 @@ struct TableControls {
     void bringToFront(int card) { cmdCARD[card].ZOrder = ++zCounter; }
 
     IndexedArray<Control, 1, 3> picPhoto;
+    IndexedArray<int, 1, 3> picPhotoAvatar;  // avatar 0..23 each portrait shows
     IndexedArray<Control, 1, 3> lbl玩家;
     IndexedArray<Control, 1, 3> lbl玩家分数;
     Control Pic吃碰胡;
@@ -69,6 +70,10 @@ struct TableControls {
     Control Command1, Command2;
     Control 摸牌按钮;
     Control 自动出牌按钮;
+    // The CuMopaiImageList item each prompt shows (1..12 draw prompt, 13..24 play prompt, 0 none
+    // yet); tmrCumopai_Timer sets both.
+    int 摸牌按钮Picture = 0;
+    int 自动出牌按钮Picture = 0;
     Control 剩余牌数;
     ComboControl Cbo胡牌记录;
     Control Lbl胡牌记录;
@@ -76,6 +81,13 @@ struct TableControls {
     Control StatusBar;
     Control PicMenubox;
     Control Pic碰;
+    // The music buttons: the MenuImageList item each shows (1..7 normal, 8..14 lit) and the one
+    // with the pressed border (0 none); the music tip, the tip line, the ticker panel.
+    IndexedArray<int, 1, 7> ImgFuncMenuPicture;
+    int ImgFuncMenuBorder = 0;
+    Control lblMusictip;
+    Control Label2;
+    std::string StatusBarText;
 
     // The controls as designed.
     TableControls();

@@ -6,10 +6,18 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace korvel {
 
 class Timer;
+
+// Thrown out of a wait that was abandoned (the table closed under a waiting engine step); the
+// handler that started the step catches it, so nothing of the step runs on.
+class WaitAbandoned : public std::runtime_error {
+  public:
+    WaitAbandoned() : std::runtime_error("the wait was abandoned") {}
+};
 
 class EventPump {
   public:
@@ -26,6 +34,14 @@ class EventPump {
     virtual void serveOnce(double deadline) = 0;
     // A timer driven by this pump.
     virtual std::unique_ptr<Timer> createTimer() = 0;
+
+    // Ends every wait now in progress: each Delay and WaitUntil begun before this call throws
+    // WaitAbandoned when it next looks at the clock. Later waits are not affected.
+    void abandonWaits() { ++generation_; }
+    long generation() const { return generation_; }
+
+  private:
+    long generation_ = 0;
 };
 
 // Pause for `seconds` while events keep being served. 0 or less returns at once.

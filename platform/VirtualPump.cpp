@@ -8,6 +8,14 @@
 
 namespace korvel {
 
+namespace {
+// Tick times sit on a microsecond grid, so that n ticks of an interval land exactly on n times
+// the interval instead of drifting with the rounding of each addition.
+double onTickGrid(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
+}  // namespace
+
 VirtualPump::VirtualPump() = default;
 
 VirtualPump::~VirtualPump() = default;
@@ -69,7 +77,7 @@ bool VirtualPump::serveDue() {
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) {
             continue;
         }
-        t->due_ = now_ + t->interval() / 1000.0;
+        t->due_ = onTickGrid(now_ + t->interval() / 1000.0);
         t->fire();
         ran = true;
     }
@@ -117,7 +125,7 @@ VirtualTimer::~VirtualTimer() {
 }
 
 void VirtualTimer::scheduleChanged() {
-    due_ = pump_.now_ + interval() / 1000.0;
+    due_ = onTickGrid(pump_.now_ + interval() / 1000.0);
 }
 
 }  // namespace korvel

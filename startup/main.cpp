@@ -1,16 +1,14 @@
-// Korvel's entry: the module state is set up, then the windows take over.
+// Korvel's entry: the shared state is set up and the splash window takes over.
 #include <QApplication>
-#include <QScreen>
-#include <cstdio>
 
-#include "startup/ModuleState.h"
+#include "platform/qt/FontSubstitution.h"
+#include "startup/ui/App.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    korvel::ModuleState state;
-    const QSize desktop = QGuiApplication::primaryScreen()->size();
-    korvel::InitModuleState(state, static_cast<float>(desktop.width()),
-                            static_cast<float>(desktop.height()));
-    std::puts("Korvel: the start-up state is ready; the windows are not built yet.");
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Korvel");
+    korvel::installFontSubstitutions();
+    korvel::App app;
+    app.start();
+    return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 // The game's event pump on Qt's event loop: a wait blocks in the loop until the next event or
 // its deadline, so waiting costs no CPU.
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "platform/EventPump.h"
 
@@ -9,7 +10,11 @@ namespace korvel {
 
 class QtPump : public EventPump {
   public:
-    QtPump();
+    // `speed` runs the clock that many times faster than real time and shortens every timer's
+    // interval and every wait to match (tests and benchmarks play whole games in seconds);
+    // 1 is the game's own pace.
+    explicit QtPump(double speed = 1.0);
+    double speed() const { return speed_; }
     double now() const override;
     void servePending() override;
     void serveOnce(double deadline) override;
@@ -17,6 +22,8 @@ class QtPump : public EventPump {
 
   private:
     QElapsedTimer clock_;
+    QTimer wake_;
+    double speed_ = 1.0;
 };
 
 }  // namespace korvel

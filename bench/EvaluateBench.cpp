@@ -1,0 +1,152 @@
+// EvaluateHand on realistic mid-hand positions: a seeded deck dealt as the game deals it, then
+// a few turns in which offered cards are taken (their groups laid, a loose card given up) or
+// go to the drawer's discard row. Each call tries all 29 strategies; its median must stay at
+// or below 10 microseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/RecordingSound.h"
+#include "platform/VirtualPump.h"
+
+namespace korvel {
+namespace {
+
+struct QuietHost : Host {
+    Answer messageBox(const std::string&, const std::string&, Buttons) override {
+        return Answer::Ok;
+    }
+    void showResultDialog(const TableState&) override {}
+};
+
+// The services every bench table shares: nothing here is reached by EvaluateHand.
+struct Rig {
+    Rig() { InitModuleState(module, 800, 600); }
+    ModuleState module;
+    VirtualPump pump;
+    RecordingWavePlayer waves;
+    RecordingMidiSequencer midi;
+    Pointer pointer;
+    SeededRandom random;
+    QuietHost host;
+    Services services() { return Services{pump, waves, midi, pointer, random, host}; }
+};
+
+// The entry a new card of a kind takes: after the copies 1..3 in use.
+CardSlot& nextSlot(SeatHand& hand, int kind) {
+    int used = 0;
+    for (int copy = 1; copy <= 3; ++copy) {
+        used += hand[kind][copy].State != 0 ? 1 : 0;
+    }
+    return hand[kind][used + 1];
+}
+
+void dealFromSeed(TableState& s, unsigned seed) {
+    std::vector<int> kinds;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        kinds.insert(kinds.end(), kCopies, kind);
+    }
+    std::shuffle(kinds.begin(), kinds.end(), std::mt19937(seed));
+    for (int card = 1; card <= kCards; ++card) {
+        s.Deck[card] = kinds[static_cast<std::size_t>(card - 1)];
+    }
+    for (int card = 1; card <= 61; ++card) {
+        const int seat = (card - 1) % 3 + 1;
+        const int kind = s.Deck[card];
+        CardSlot& slot = nextSlot(s.Hand[seat], kind);
+        slot = CardSlot{0, card, 8};
+        KindCopies& copies = s.Hand[seat][kind];
+        const int held = copies[4].Card != 0 ? 4 : (copies[3].Card != 0 ? 3 : 0);
+        for (int copy = 1; copy <= held; ++copy) {
+            copies[copy].Code =
+                held == 4 ? (isBigKind(kind) ? 101 : 103) : (isBigKind(kind) ? 201 : 205);
+        }
+    }
+    s.DrawPos = 61;
+    s.StatusText = "忙";
+}
+
+// The taker lays the group of the take and gives up its first loose card.
+void takeAndPlay(TableState& s, int seat) {
+    SeatHand& hand = s.Hand[seat];
+    for (KindCopies& copies : hand) {
+        for (CardSlot& c : copies) {
+            if (c.Code == s.CurCode && (c.State == 8 || c.State == 7)) {
+                c.State = 1;
+            }
+        }
+    }
+    for (KindCopies& copies : hand) {
+        for (CardSlot& c : copies) {
+            if (c.State == 8 && c.Code == 0) {
+                c.State = 5;
+                return;
+            }
+        }
+    }
+}
+
+void playTurns(Table& t, int turns) {
+    TableState& s = t.s;
+    int drawer = 1;
+    for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
+        s.CurCard = ++s.DrawPos;
+        s.CurSource = 7;
+        s.StepText = "出摸进牌";
+        const int taker = nextSeatOf(drawer);
+        EvaluateHand(t, taker);
+        if (s.CurCode != 0 && s.StatusText != "胡牌") {
+            整理牌列(t, taker, OpList{97});
+            takeAndPlay(s, taker);
+        } else {
+            nextSlot(s.Hand[drawer], s.Deck[s.CurCard]) = CardSlot{0, s.CurCard, 5};
+        }
+        s.StatusText = "忙";
+        drawer = taker;
+    }
+    // The position: the next card, offered to a seat or drawn by it.
+    s.CurCard = ++s.DrawPos;
+    s.CurSource = turns % 2 == 0 ? 7 : 2;
+    s.StepText = s.CurSource == 7 ? "出摸进牌" : "摸牌";
+    s.CurCode = 0;
+}
+
+struct Position {
+    std::unique_ptr<Table> table;
+    int seat;
+};
+
+std::vector<Position> positions(Rig& rig) {
+    std::vector<Position> list;
+    for (unsigned seed = 1; seed <= 32; ++seed) {
+        auto table = std::make_unique<Table>(rig.module, rig.services());
+        dealFromSeed(table->s, seed);
+        playTurns(*table, 4 + static_cast<int>(seed % 11));
+        list.push_back(Position{std::move(table), static_cast<int>(seed % 3) + 1});
+    }
+    return list;
+}
+
+void BM_EvaluateHand(benchmark::State& state) {
+    Rig rig;
+    std::vector<Position> list = positions(rig);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Position& p = list[i];
+        i = (i + 1) % list.size();
+        p.table->s.CurCode = 0;
+        p.table->s.StatusText = "忙";
+        EvaluateHand(*p.table, p.seat);
+        benchmark::DoNotOptimize(p.table->s.CurCode);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+}  // namespace korvel
+
+BENCHMARK(korvel::BM_EvaluateHand)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -1,0 +1,65 @@
+// The ops that end a run (96 keep, 97 commit, 99 count) and op 105, which completes a 坎, 偎
+// or 碰 of the seat's Hand with the card in play.
+#include "engine/ArrangeRun.h"
+
+namespace korvel::arrange {
+
+void keepBest(Run& r) {
+    r.s.WorkHand2 = r.s.WorkHand;
+}
+
+void commitBest(Run& r) {
+    r.s.Hand[r.seat] = r.s.WorkHand2;
+    r.loaded = nullptr;  // the seat's Hand has changed
+}
+
+void countLeft(Run& r) {
+    r.result = r.looseInHand();
+}
+
+namespace {
+
+// The 提 or 跑 code the card in play makes on a group coded `c` at copy 1, or 0 for none.
+int fourthCardCode(const TableState& s, int c, bool big) {
+    const int ti = big ? 101 : 103;
+    const int pao = big ? 102 : 104;
+    switch (c) {
+        case 202:
+        case 206:
+            // A card played from a hand does not complete a laid 碰; the seat's own draw does.
+            if (s.StepText == "出手中牌" && s.CurSource != 2) {
+                return 0;
+            }
+            return pao;
+        case 201:
+        case 203:
+        case 204:
+        case 205:
+            return s.CurSource == 2 ? ti : pao;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void addFourth(Run& r) {
+    r.result = 0;
+    const int kind = r.currentKind();
+    KindCopies& copies = r.s.Hand[r.seat][kind];
+    const int code = fourthCardCode(r.s, copies[1].Code, isBigKind(kind));
+    if (code == 0) {
+        return;
+    }
+    r.result = code;
+    r.s.CurCode = code;
+    for (CardSlot& c : copies) {
+        c.Code = code;
+    }
+    copies[4].Card = r.s.CurCard;
+    copies[4].State = r.s.CurSource;
+    r.s.PaoCount[r.seat] += 1;
+    r.loaded = nullptr;  // the seat's Hand has changed: a later load must read it again
+}
+
+}  // namespace korvel::arrange

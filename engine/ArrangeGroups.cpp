@@ -1,0 +1,207 @@
+// The grouping ops: each looks for one kind of combination among the free copies of WorkHand
+// and marks the copies it takes with the group's code. The scans test many kinds at once on
+// the masks of kinds with free copies; each still tries its kinds in the order the op defines,
+// and a kind that fails stays failed, since marking only ever lowers the counts.
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "engine/ArrangeRun.h"
+
+namespace korvel::arrange {
+
+namespace {
+
+using Three = std::array<int, 3>;
+
+constexpr std::uint32_t bitsOf(std::initializer_list<int> kinds) {
+    std::uint32_t m = 0;
+    for (int k : kinds) {
+        m |= 1u << k;
+    }
+    return m;
+}
+constexpr std::uint32_t kinds(int from, int to) {
+    std::uint32_t m = 0;
+    for (int k = from; k <= to; ++k) {
+        m |= 1u << k;
+    }
+    return m;
+}
+
+constexpr std::uint32_t kSeqUpStarts = kinds(2, 8) | kinds(12, 18);
+constexpr std::uint32_t kSeqDownStarts = kinds(2, 8) | kinds(11, 18);
+constexpr std::uint32_t kSmall = kinds(1, 10);
+
+// Bit n set when kinds n, n + 1 and n + 2 all have a free copy.
+std::uint32_t runStarts(std::uint32_t atLeast1) {
+    return atLeast1 & (atLeast1 >> 1) & (atLeast1 >> 2);
+}
+
+// Bit k set when the other size of kind k's number (k - 10 or k + 10) has a bit in m.
+std::uint32_t otherSize(std::uint32_t m) {
+    return ((m >> 10) & kSmall) | ((m & kSmall) << 10);
+}
+
+int lowest(std::uint32_t m) {
+    return std::countr_zero(m);
+}
+int highest(std::uint32_t m) {
+    return std::bit_width(m) - 1;
+}
+
+// Marks one group of the three kinds, each of which has a free copy. The group is the take
+// when it holds the card in play's kind and that kind had a single free copy; two or more free
+// copies leave CurCode alone.
+void formThree(Run& r, const Three& group, int code) {
+    const FreeCounts& f = r.counts();
+    const int current = r.currentKind();
+    bool take = false;
+    for (int kind : group) {
+        take = take || (kind == current && f[static_cast<std::size_t>(kind)] == 1);
+    }
+    r.result = code;
+    for (int kind : group) {
+        r.takeFirst(kind, code);
+    }
+    if (take) {
+        r.s.CurCode = code;
+    }
+}
+
+struct FixedGroup {
+    Three kinds;
+    std::uint32_t mask;
+};
+
+FixedGroup fixedGroup(int op) {
+    switch (op) {
+        case 301:
+            return {{2, 7, 10}, bitsOf({2, 7, 10})};
+        case 302:
+            return {{12, 17, 20}, bitsOf({12, 17, 20})};
+        case 303:
+            return {{11, 15, 20}, bitsOf({11, 15, 20})};
+        case 304:
+            return {{1, 5, 10}, bitsOf({1, 5, 10})};
+        case 401:
+            return {{11, 12, 13}, bitsOf({11, 12, 13})};
+        default:
+            return {{1, 2, 3}, bitsOf({1, 2, 3})};  // 402
+    }
+}
+
+// A run n, n+1, n+2 is coded by where the card in play's kind sits in it, whichever copy the
+// run takes.
+int runCode(int n, int current) {
+    if (current == n) {
+        return 502;
+    }
+    if (current == n + 1) {
+        return 504;
+    }
+    if (current == n + 2) {
+        return 505;
+    }
+    return 501;
+}
+
+void formRun(Run& r, int n) {
+    formThree(r, {n, n + 1, n + 2}, runCode(n, r.currentKind()));
+}
+
+}  // namespace
+
+void findTriple(Run& r) {
+    const int kind = r.currentKind();
+    if (r.freeCount(kind) != 3) {
+        return;
+    }
+    const bool big = isBigKind(kind);
+    if (r.s.CurSource == 7) {
+        r.s.CurCode = big ? 202 : 206;  // 碰 of an offered card
+        r.result = r.s.CurCode;
+    } else if (r.s.CurSource == 2) {
+        r.s.CurCode = big ? 203 : 204;  // 偎 of the seat's own draw
+        r.result = r.s.CurCode;
+    }
+    r.takeAll(kind, r.s.CurCode);
+}
+
+void findFixedGroup(Run& r, int op) {
+    if ((op == 303 || op == 304) && r.t.module.RuleVariant != 3) {
+        return;
+    }
+    const FixedGroup g = fixedGroup(op);
+    if ((r.masks().atLeast1 & g.mask) == g.mask) {
+        formThree(r, g.kinds, op);
+    }
+}
+
+// Upward, starts 2..8 then 12..18: never 1-2-3 or 11-12-13 (the fixed groups take those),
+// never across 10 and 11.
+void seqUp(Run& r) {
+    std::uint32_t untried = kSeqUpStarts;
+    for (;;) {
+        const std::uint32_t found = runStarts(r.masks().atLeast1) & untried;
+        if (found == 0) {
+            return;
+        }
+        const int n = lowest(found);
+        untried &= ~((2u << n) - 1);  // n and every start below it are done
+        formRun(r, n);
+    }
+}
+
+// Downward, starts 18..11 then 8..2: forms 11-12-13 as a plain run, never 1-2-3, never across
+// 10 and 11.
+void seqDown(Run& r) {
+    std::uint32_t untried = kSeqDownStarts;
+    for (;;) {
+        const std::uint32_t found = runStarts(r.masks().atLeast1) & untried;
+        if (found == 0) {
+            return;
+        }
+        const int n = highest(found);
+        untried &= (1u << n) - 1;  // n and every start above it are done
+        formRun(r, n);
+    }
+}
+
+// Two or more of a kind with one of the same number in the other size; k runs from 20 down to
+// 1, so big kinds are tried as the doubled side first and every pair of kinds is looked at from
+// both sides.
+void findMixed(Run& r) {
+    std::uint32_t untried = kinds(1, kKinds);
+    for (;;) {
+        const KindMasks& m = r.masks();
+        const std::uint32_t found = m.atLeast2 & otherSize(m.atLeast1) & untried;
+        if (found == 0) {
+            return;
+        }
+        const int k = highest(found);
+        untried &= (1u << k) - 1;
+        const int other = k > 10 ? k - 10 : k + 10;
+        const int freeK = r.freeCount(k);
+        const int freeOther = r.freeCount(other);
+        const int code = k > 10 ? 601 : 602;
+        r.result = code;
+        r.takeAll(k, code);
+        r.takeFirst(other, code);
+        const int current = r.currentKind();
+        if ((current == k && freeK == 2) || (current == other && freeOther == 1)) {
+            r.s.CurCode = code;
+        }
+    }
+}
+
+// Pairing a kind changes no other kind's count, so the kinds with two free copies are known at
+// the start.
+void findPairs(Run& r) {
+    for (std::uint32_t pairs = r.masks().exactly2; pairs != 0; pairs &= pairs - 1) {
+        const int kind = lowest(pairs);
+        r.takeAll(kind, isBigKind(kind) ? 701 : 702);
+    }
+}
+
+}  // namespace korvel::arrange

@@ -1,0 +1,71 @@
+#include "engine/ArrangeRun.h"
+
+#include <bit>
+#include <string>
+
+namespace korvel::arrange {
+
+int countFree(const KindCopies& copies) {
+    int n = 0;
+    for (const CardSlot& c : copies) {
+        n += isFree(c) ? 1 : 0;
+    }
+    return n;
+}
+
+int slotForCurrentCard(const KindCopies& copies) {
+    int used = 0;
+    for (int copy = 1; copy <= 3; ++copy) {
+        used += copies[copy].State != 0 ? 1 : 0;
+    }
+    return used + 1;
+}
+
+bool holdsCurrentCard(const KindCopies& copies, int card) {
+    for (const CardSlot& c : copies) {
+        if (c.Card == card && c.State != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Run::lookUpCurrentKind() {
+    checkCard(s.CurCard);
+    const int kind = s.Deck[s.CurCard];
+    checkKind(kind);
+    currentKind_ = kind;
+    return kind;
+}
+
+void Run::recount() {
+    counts_ = WorkCounts{};
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        int n = 0;
+        std::uint8_t copies = 0;
+        int bit = 1;
+        for (const CardSlot& c : work(kind)) {
+            if (isFree(c)) {
+                ++n;
+                copies = static_cast<std::uint8_t>(copies | bit);
+            }
+            counts_.looseInHand += (c.Code == 0 && c.State == 8) ? 1 : 0;
+            bit <<= 1;
+        }
+        counts_.free[static_cast<std::size_t>(kind)] = n;
+        counts_.freeCopies[static_cast<std::size_t>(kind)] = copies;
+        counts_.masks.set(kind, n);
+    }
+    countsKnown_ = true;
+}
+
+void Run::takeCounts(const Loaded& l) {
+    counts_ = l.counts;
+    countsKnown_ = true;
+}
+
+void Run::noFreeCopy(int kind) {
+    failProgram("no free copy of kind " + std::to_string(kind) + " to group");
+}
+
+}  // namespace korvel::arrange

@@ -1,0 +1,187 @@
+#pragma once
+// The working state of one run of an arrangement op list, shared by the op families
+// (ArrangeLoad.cpp, ArrangeEnds.cpp, ArrangeGroups.cpp). It lives for one call of 整理牌列.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Table.h"
+
+namespace korvel::arrange {
+
+// A copy can still be grouped: no group code, and in hand (8) or the card in play (7).
+inline bool isFree(const CardSlot& c) {
+    return c.Code == 0 && (c.State == 8 || c.State == 7);
+}
+
+int countFree(const KindCopies& copies);
+
+// Free copies per kind, index 1..20 (0 unused).
+using FreeCounts = std::array<int, kKinds + 1>;
+
+// The kinds (bit k for kind k) with at least one, at least two and exactly two free copies:
+// the ops test whole groups of kinds at once with them.
+struct KindMasks {
+    std::uint32_t atLeast1 = 0;
+    std::uint32_t atLeast2 = 0;
+    std::uint32_t exactly2 = 0;
+    void set(int kind, int freeCopies) {
+        const std::uint32_t bit = 1u << kind;
+        atLeast1 = freeCopies >= 1 ? atLeast1 | bit : atLeast1 & ~bit;
+        atLeast2 = freeCopies >= 2 ? atLeast2 | bit : atLeast2 & ~bit;
+        exactly2 = freeCopies == 2 ? exactly2 | bit : exactly2 & ~bit;
+    }
+};
+
+// Everything a run keeps up to date about WorkHand as the ops mark copies.
+struct WorkCounts {
+    FreeCounts free{};
+    std::array<std::uint8_t, kKinds + 1> freeCopies{};  // bit c - 1: copy c is free
+    KindMasks masks;
+    int looseInHand = 0;  // Code 0 and State 8: what op 99 counts
+};
+
+// What op 95 loads for a seat. The evaluation loads once and lets every strategy row start
+// from a copy: the load depends only on the seat's Hand and the card in play, which the rows
+// do not change.
+struct Loaded {
+    SeatHand work;
+    WorkCounts counts;
+    bool placedCard = false;
+};
+
+// The copies a run marked since its last load, for a caller that scores the trial from them.
+// While `onLoad` holds, WorkHand is the Loaded arrangement plus these marks, so the next load
+// only has to clear them again.
+struct MarkLog {
+    struct Mark {
+        int code;
+        int kind;
+        int copy;
+    };
+    std::array<Mark, kKinds * kCopies> marks{};
+    int count = 0;
+    bool onLoad = false;
+};
+
+struct Run {
+    Run(Table& table, int seatNumber) : t(table), s(table.s), seat(seatNumber) {}
+
+    Table& t;
+    TableState& s;
+    int seat;
+    int result = 0;
+    const Loaded* loaded = nullptr;  // a load to copy instead of loading the seat again
+    MarkLog* log = nullptr;
+
+    // Kind of the card in play; a CurCard outside 1..80 is a programming error.
+    int currentKind() { return currentKind_ != 0 ? currentKind_ : lookUpCurrentKind(); }
+
+    // Free copies per kind in WorkHand, kept up to date as the ops mark copies, so that an op
+    // reads the counts as they were before it marked anything of that kind.
+    int freeCount(int kind) { return counts()[static_cast<std::size_t>(checkedKind(kind))]; }
+    // All counts at once, for the ops that scan fixed ranges of kinds.
+    const FreeCounts& counts() { return known().free; }
+    const KindMasks& masks() { return known().masks; }
+    int looseInHand() { return known().looseInHand; }
+    const WorkCounts& workCounts() { return known(); }
+    // WorkHand was rewritten: count it again / take the counts of a copied load.
+    void recount();
+    void takeCounts(const Loaded& l);
+
+    // Marks the first free copy of a kind (there must be one) / every free copy.
+    void takeFirst(int kind, int code) {
+        const unsigned copies = known().freeCopies[static_cast<std::size_t>(checkedKind(kind))];
+        if (copies == 0) [[unlikely]] {
+            noFreeCopy(kind);
+        }
+        mark(kind, std::countr_zero(copies) + 1, code);
+    }
+    void takeAll(int kind, int code) {
+        if (code == 0) {
+            return;  // a triple marked with an empty CurCode stays loose
+        }
+        unsigned copies = known().freeCopies[static_cast<std::size_t>(checkedKind(kind))];
+        for (; copies != 0; copies &= copies - 1) {
+            mark(kind, std::countr_zero(copies) + 1, code);
+        }
+    }
+
+  private:
+    WorkCounts& known() {
+        if (!countsKnown_) {
+            recount();
+        }
+        return counts_;
+    }
+    int lookUpCurrentKind();
+    [[noreturn]] static void noFreeCopy(int kind);
+    // `kind` is checked and `copy` (1..4) comes from its free-copy bits.
+    void mark(int kind, int copy, int code) {
+        const auto k = static_cast<std::size_t>(kind);
+        CardSlot& c = (&*work(kind).begin())[copy - 1];
+        c.Code = code;
+        counts_.masks.set(kind, --counts_.free[k]);
+        counts_.freeCopies[k] =
+            static_cast<std::uint8_t>(counts_.freeCopies[k] & ~(1u << (copy - 1)));
+        counts_.looseInHand -= c.State == 8 ? 1 : 0;
+        if (log != nullptr) {
+            log->marks[static_cast<std::size_t>(log->count++)] = {code, kind, copy};
+        }
+    }
+    KindCopies& work(int kind) { return (&*s.WorkHand.begin())[checkedKind(kind) - 1]; }
+    static int checkedKind(int kind) {
+        if (static_cast<unsigned>(kind - 1) >= static_cast<unsigned>(kKinds)) [[unlikely]] {
+            checkKind(kind);
+        }
+        return kind;
+    }
+
+    WorkCounts counts_;
+    bool countsKnown_ = false;
+    int currentKind_ = 0;
+};
+
+// A list prepared once for running again and again: neighbouring fixed-group ops, and
+// repeated run ops, are one step each, which runs them in their order.
+struct CompiledOps {
+    struct Step {
+        enum class Family { Single, FixedGroups, SeqUp, SeqDown };
+        Family family = Family::Single;
+        int op = 0;
+        int count = 0;                // ops in this step
+        std::array<int, 12> fixed{};  // the fixed-group ops, in order
+    };
+    std::vector<Step> steps;
+    std::size_t opCount = 0;
+};
+CompiledOps compileOps(const OpList& ops);
+
+// Runs an op list; 整理牌列 is this with no load to copy and no log.
+int runOps(Run& r, const OpList& ops);
+int runOps(Run& r, const CompiledOps& ops);
+// Op 95's load for the seat, done once into WorkHand and kept.
+Loaded loadOnce(Table& t, int seat);
+
+// Op families.
+void loadSeat(Run& r);                // 95
+void loadSelection(Run& r);           // 90
+void keepBest(Run& r);                // 96
+void commitBest(Run& r);              // 97
+void countLeft(Run& r);               // 99
+void addFourth(Run& r);               // 105
+void findTriple(Run& r);              // 207
+void findFixedGroup(Run& r, int op);  // 301..304, 401, 402
+void seqUp(Run& r);                   // 501, 502, 504, 505
+void seqDown(Run& r);                 // 503
+void findMixed(Run& r);               // 603
+void findPairs(Run& r);               // 701..703
+
+// The card in play's slot: 1 + the copies 1..3 of its kind that are in use.
+int slotForCurrentCard(const KindCopies& copies);
+// True when the card in play is already entered among these copies (the dealer's 21st card,
+// dealt into its hand and in play at the same time).
+bool holdsCurrentCard(const KindCopies& copies, int card);
+
+}  // namespace korvel::arrange

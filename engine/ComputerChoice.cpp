@@ -1,0 +1,179 @@
+#include "engine/ComputerChoice.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+namespace {
+
+PartialGroupRows buildRows() {
+    return {{
+        // The fixed three-card groups: 壹贰叁, 贰柒拾, 一二三, 二七十.
+        {11, 12, 13},
+        {11, 13, 12},
+        {12, 13, 11},
+        {12, 17, 20},
+        {12, 20, 17},
+        {17, 20, 12},
+        {1, 2, 3},
+        {1, 3, 2},
+        {2, 3, 1},
+        {2, 7, 10},
+        {2, 10, 7},
+        {7, 10, 2},
+        // Runs of big kinds: neighbours, then one apart.
+        {13, 14, 15},
+        {14, 15, 16},
+        {15, 16, 17},
+        {16, 17, 18},
+        {17, 18, 19},
+        {18, 19, 20},
+        {19, 20, 18},
+        {12, 14, 13},
+        {13, 15, 14},
+        {14, 16, 15},
+        {15, 17, 16},
+        {16, 18, 17},
+        {17, 19, 18},
+        {18, 20, 19},
+        // Runs of small kinds.
+        {2, 3, 4},
+        {3, 4, 5},
+        {4, 5, 6},
+        {5, 6, 7},
+        {6, 7, 8},
+        {7, 8, 9},
+        {8, 9, 10},
+        {9, 10, 8},
+        {2, 4, 3},
+        {3, 5, 4},
+        {4, 6, 5},
+        {5, 7, 6},
+        {6, 8, 7},
+        {7, 9, 8},
+        {8, 10, 9},
+        // A small kind with the big kind of the same number.
+        {1, 11, 0},
+        {2, 12, 0},
+        {3, 13, 0},
+        {4, 14, 0},
+        {5, 15, 0},
+        {6, 16, 0},
+        {7, 17, 0},
+        {8, 18, 0},
+        {9, 19, 0},
+        {10, 20, 0},
+    }};
+}
+
+bool isLooseInHand(const CardSlot& c) {
+    return c.State == 8 && c.Code == 0;
+}
+
+// 8 in hand, 7 a taken card, 2 an own drawn card left in the hand by an earlier take.
+bool isHeld(const CardSlot& c) {
+    return c.Card != 0 && (c.State == 8 || c.State == 7 || c.State == 2);
+}
+
+// How many of the cards DrawPos..80 (the last card drawn included) are of `kind`.
+int remainingOfKind(const TableState& s, int kind) {
+    int count = 0;
+    for (int j = std::max(s.DrawPos, 1); j <= kCards; ++j) {
+        count += s.Deck[j] == kind ? 1 : 0;
+    }
+    return count;
+}
+
+int looseCount(const KindCopies& copies) {
+    return static_cast<int>(std::count_if(copies.begin(), copies.end(), isLooseInHand));
+}
+
+void markFirstLoose(KindCopies& copies) {
+    for (auto& c : copies) {
+        if (isLooseInHand(c)) {
+            c.Code = KeepMark;
+            return;
+        }
+    }
+}
+
+// The single card of a group of two of one kind and one of the other size.
+bool isMixedGroupSingle(const CardSlot& c, int kind) {
+    return isHeld(c) && ((c.Code == 601 && kind <= 10) || (c.Code == 602 && kind > 10));
+}
+
+bool isRunCard(const CardSlot& c, int /*kind*/) {
+    return isHeld(c) && (c.Code == 501 || c.Code == 502 || c.Code == 504 || c.Code == 505);
+}
+
+bool isPairCard(const CardSlot& c, int /*kind*/) {
+    return isHeld(c) && (c.Code == 701 || c.Code == 702);
+}
+
+// A played card keeps its code (the human's choice), so a mark must be on a card still held.
+bool isMarked(const CardSlot& c, int /*kind*/) {
+    return isHeld(c) && c.Code == KeepMark;
+}
+
+bool isLooseCard(const CardSlot& c, int /*kind*/) {
+    return c.Card != 0 && isLooseInHand(c);
+}
+
+template <class Pred>
+std::optional<ChosenCopy> scan(const SeatHand& hand, int from, int to, int rule, Pred qualifies) {
+    const int step = from <= to ? 1 : -1;
+    for (int kind = from; kind != to + step; kind += step) {
+        for (int copy = 1; copy <= kCopies; ++copy) {
+            if (qualifies(hand[kind][copy], kind)) {
+                return ChosenCopy{kind, copy, rule};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const PartialGroupRows& PartialGroupTable() {
+    static const PartialGroupRows rows = buildRows();
+    return rows;
+}
+
+void MarkPartialGroups(TableState& s, int seat) {
+    checkSeat(seat);
+    SeatHand& hand = s.Hand[seat];
+    const auto& rows = PartialGroupTable();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PartialGroup& row = rows[i];
+        const int m = row.completedBy == 0 ? 1 : remainingOfKind(s, row.completedBy);
+        if (looseCount(hand[row.first]) * looseCount(hand[row.second]) * m != 0) {
+            markFirstLoose(hand[row.first]);
+            markFirstLoose(hand[row.second]);
+        }
+    }
+}
+
+std::optional<ChosenCopy> ChooseCardToPlay(const TableState& s, int seat) {
+    checkSeat(seat);
+    const SeatHand& hand = s.Hand[seat];
+    if (auto c = scan(hand, 1, 20, 1, isLooseCard)) {
+        return c;
+    }
+    if (s.PaoCount[seat] >= 1) {
+        if (auto c = scan(hand, 1, 20, 2, isMixedGroupSingle)) {
+            return c;
+        }
+    }
+    if (auto c = scan(hand, 19, 1, 3, isMarked)) {
+        return c;
+    }
+    if (auto c = scan(hand, 1, 20, 4, isRunCard)) {
+        return c;
+    }
+    if (auto c = scan(hand, 1, 20, 5, isPairCard)) {
+        return c;
+    }
+    return scan(hand, 1, 20, 6, isMixedGroupSingle);
+}
+
+}  // namespace korvel

@@ -1,0 +1,118 @@
+#include "engine/DealCards.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int kDealtCards = 61;
+
+// Three copies dealt to one seat are a 坎, four a 提; big kinds take the first code.
+void markDealtGroup(KindCopies& copies, int kind, int copy) {
+    if (copy == 3) {
+        for (int c = 1; c <= 3; ++c) {
+            copies[c].Code = isBigKind(kind) ? 201 : 205;
+        }
+    } else if (copy == 4) {
+        for (int c = 1; c <= 4; ++c) {
+            copies[c].Code = isBigKind(kind) ? 101 : 103;
+        }
+    }
+}
+
+int firstFreeCopy(const KindCopies& copies) {
+    int used = 0;
+    for (int c = 1; c <= 3; ++c) {
+        used += copies[c].Card != 0 ? 1 : 0;
+    }
+    return used + 1;
+}
+
+// Behind every other card: each card of a laid-out row lies under the card of the next slot.
+void sendToBack(TableControls& controls, int card) {
+    long lowest = 0;
+    for (const CardSprite& c : controls.cmdCARD) {
+        lowest = std::min(lowest, c.ZOrder);
+    }
+    controls.cmdCARD[card].ZOrder = lowest - 1;
+}
+
+void showDealtCard(TableState& s, int card, int kind) {
+    CardSprite& c = s.controls.cmdCARD[card];
+    c.Enabled = true;
+    if (s.CurSeat == 1) {
+        c.Picture = CardPicture::face(kind);
+    } else {
+        c.Enabled = false;
+        c.DisabledPicture = CardPicture::back();
+    }
+}
+
+void layOutRow(Table& t, int v) {
+    const SlotRow& row = t.s.SlotTable[t.s.CurSeat];
+    for (int slot = v; slot >= 1; --slot) {
+        const int card = row[slot].Card;
+        MoveCard(t, "快速", card, row[slot].Left, row[slot].Top);
+        sendToBack(t.s.controls, card);
+    }
+}
+
+// The dealer's 21st card is shown face up whoever deals, and becomes the card in play.
+void dealTwentyFirst(Table& t, int kind) {
+    TableState& s = t.s;
+    CardSprite& c = s.controls.cmdCARD[kDealtCards];
+    c.Enabled = true;
+    s.controls.bringToFront(kDealtCards);
+    c.Picture = CardPicture::face(kind);
+    const CardSpot& spot = s.SlotTable[s.CurSeat][21];
+    MoveCard(t, "动画", kDealtCards, spot.Left, spot.Top);
+    s.CurSource = 0;
+    s.CurCode = 0;
+    s.CurCard = kDealtCards;
+}
+
+}  // namespace
+
+int SeatDealtCard(int dealer, int card) {
+    checkSeat(dealer);
+    return (dealer - 1 + card - 1) % kSeats + 1;
+}
+
+void SortIntoRow(SlotRow& row, const DeckArray& deck, int v) {
+    const int card = row[v].Card;
+    for (int slot = 1; slot <= v; ++slot) {
+        if (deck[row[slot].Card] > deck[card]) {
+            for (int up = v; up > slot; --up) {
+                row[up].Card = row[up - 1].Card;
+            }
+            row[slot].Card = card;
+            return;
+        }
+    }
+}
+
+void DealOneCard(Table& t) {
+    TableState& s = t.s;
+    const int card = s.DrawPos;
+    const int kind = s.Deck[card];
+    checkKind(kind);
+    KindCopies& copies = s.Hand[s.CurSeat][kind];
+    const int copy = firstFreeCopy(copies);
+    copies[copy] = CardSlot{0, card, 8};
+    const int v = (card + 2) / 3;
+    SlotRow& row = s.SlotTable[s.CurSeat];
+    row[v].Card = card;
+    markDealtGroup(copies, kind, copy);
+    if (card == kDealtCards) {
+        dealTwentyFirst(t, kind);
+        return;
+    }
+    SortIntoRow(row, s.Deck, v);
+    showDealtCard(s, card, kind);
+    layOutRow(t, v);
+}
+
+}  // namespace korvel

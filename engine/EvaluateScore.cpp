@@ -1,0 +1,134 @@
+// Scoring a trial arrangement and the checks of the take on the kept arrangement.
+#include "engine/EvaluateSteps.h"
+#include "engine/Scoring.h"
+
+#include <array>
+
+namespace korvel::evaluate {
+
+namespace {
+
+// GroupWeight and weightClass of every stored code, looked up once per card: the evaluation
+// scores 29 trials per call.
+struct CodeScore {
+    int weight = -3;
+    int mixedTakeWeight = -3;  // the weight while CurCode is 601 or 602
+    WeightClass cls = WeightClass::Loose;
+};
+constexpr int kCodeLimit = 1000;
+
+std::array<CodeScore, kCodeLimit> buildCodeScores() {
+    std::array<CodeScore, kCodeLimit> t{};
+    for (int code = 0; code < kCodeLimit; ++code) {
+        t[static_cast<std::size_t>(code)] = {GroupWeight(code, 0), GroupWeight(code, 601),
+                                             weightClass(code)};
+    }
+    return t;
+}
+
+// Built before main; nothing evaluates a hand during static initialisation.
+const std::array<CodeScore, kCodeLimit> kCodeScores = buildCodeScores();
+const CodeScore kOtherCode;  // codes outside the table weigh as loose cards
+
+const CodeScore& scoreOf(int code) {
+    return code >= 0 && code < kCodeLimit ? kCodeScores[static_cast<std::size_t>(code)]
+                                          : kOtherCode;
+}
+
+void addCard(TrialTally& tally, int code, int sign) {
+    const CodeScore& cs = scoreOf(code);
+    tally.sums.total += sign * cs.weight;
+    tally.sums.loose += sign * (cs.cls == WeightClass::Loose ? 1 : 0);
+    tally.sums.pairs += sign * (cs.cls == WeightClass::Pair ? 1 : 0);
+    tally.mixedBig += sign * (code == 601 ? 1 : 0);
+    tally.mixedSmall += sign * (code == 602 || code == 603 ? 1 : 0);
+}
+
+}  // namespace
+
+TrialTally tallyTrial(const SeatHand& trial) {
+    TrialTally tally;
+    for (const KindCopies& copies : trial) {
+        for (const CardSlot& c : copies) {
+            if (c.State == 1 || c.State == 7 || c.State == 8) {
+                addCard(tally, c.Code, 1);
+                tally.sums.laid += c.State == 1 ? 1 : 0;
+            }
+        }
+    }
+    return tally;
+}
+
+// A marked copy was free (Code 0, in hand or in play) and now weighs as its group.
+void addMarks(TrialTally& tally, const arrange::MarkLog& log) {
+    const CodeScore& loose = scoreOf(0);
+    tally.sums.total -= log.count * loose.weight;
+    tally.sums.loose -= log.count;
+    for (int i = 0; i < log.count; ++i) {
+        addCard(tally, log.marks[static_cast<std::size_t>(i)].code, 1);
+    }
+}
+
+TrialScore finishScore(const TrialTally& tally, int curCode) {
+    TrialScore score = tally.sums;
+    if (curCode == 601 || curCode == 602) {
+        const CodeScore& big = scoreOf(601);
+        const CodeScore& small = scoreOf(602);
+        score.total -= tally.mixedBig * (big.weight - big.mixedTakeWeight) +
+                       tally.mixedSmall * (small.weight - small.mixedTakeWeight);
+    }
+    if (score.loose == 0 && score.pairs <= 2 && score.total >= 1200) {
+        score.total += 360;
+    } else if (score.loose == 1 && score.pairs <= 2 && score.total >= 1320) {
+        score.total += 120;
+    }
+    return score;
+}
+
+TrialScore scoreTrial(const SeatHand& trial, int curCode) {
+    return finishScore(tallyTrial(trial), curCode);
+}
+
+bool isEligible(const TableState& s, const TrialScore& score) {
+    return s.StepText == "开牌" || s.CurCode <= 602 || score.total >= 2160 ||
+           (score.total >= 1440 && score.laid <= 7);
+}
+
+LeftOver countLeftOver(const SeatHand& kept) {
+    LeftOver left;
+    for (const KindCopies& copies : kept) {
+        for (const CardSlot& c : copies) {
+            if (c.State != 7 && c.State != 8 && c.State != 2) {
+                continue;
+            }
+            left.loose += (c.Code == 0 || c.Code == 801) ? 1 : 0;
+            left.pairs += (c.Code == 701 || c.Code == 702) ? 1 : 0;
+        }
+    }
+    return left;
+}
+
+void checkTake(TableState& s, int kind, const LeftOver& left, int laidCards) {
+    if (s.StepText == "出手中牌" && left.complete()) {
+        s.CurCode = 0;  // a card just played from a hand is not taken by a complete hand
+    }
+    if (s.CurCode == 0) {
+        return;
+    }
+    KindCopies& copies = s.WorkHand2[kind];
+    const bool tooManyLaid = s.StatusText != "胡牌" && laidCards >= 15;
+    for (const CardSlot& c : copies) {
+        if (c.State == 8 && (c.Code == 0 || tooManyLaid)) {
+            s.CurCode = 0;
+            // Laid cards and a dealt 坎 keep their groups: only the take is undone.
+            for (CardSlot& undo : copies) {
+                if (undo.State != 1 && undo.Code != 201 && undo.Code != 205) {
+                    undo.Code = 0;
+                }
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace korvel::evaluate

@@ -1,0 +1,77 @@
+// The win test of the kept arrangement: 息, 囤, the red-card pattern and the text of the win.
+#include "engine/EvaluateSteps.h"
+#include "engine/Scoring.h"
+#include "platform/Numeric.h"
+
+namespace korvel::evaluate {
+
+namespace {
+
+struct HandCount {
+    int xiUnits = 0;  // twelfths of a 息
+    int sentenceCards = 0;
+    int redCards = 0;
+};
+
+// In-hand, laid and in-play cards; played and discarded entries do not count.
+HandCount countHand(const SeatHand& kept) {
+    HandCount n;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        for (const CardSlot& c : kept[kind]) {
+            if (c.State == 0 || c.State == 5 || c.State == 6) {
+                continue;
+            }
+            n.xiUnits += GroupXi(c.Code);
+            n.sentenceCards += isSentenceCode(c.Code) ? 1 : 0;
+            n.redCards += isRedKind(kind) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+const char* seatName(int seat) {
+    switch (seat) {
+        case 1:
+            return "南家 ";
+        case 2:
+            return "东家 ";
+        default:
+            return "西家 ";
+    }
+}
+
+}  // namespace
+
+std::string winText(int seat, int handXi, bool selfDrawn, const std::string& pattern, int tun) {
+    std::string text = seatName(seat);
+    text += signedText(handXi);
+    text += "胡息  ";
+    if (selfDrawn) {
+        text += "自摸!  ";
+    }
+    text += pattern;
+    text += signedText(tun);
+    text += "囤";
+    return text;
+}
+
+void testWin(Table& t, int seat, const LeftOver& left) {
+    TableState& s = t.s;
+    if (s.StepText == "出手中牌" || !left.complete()) {
+        return;
+    }
+    const HandCount n = countHand(s.WorkHand2);
+    s.HandXi = 3 * (n.xiUnits / 36);  // rounded down to a multiple of 3
+    const int selfDrawBonus = s.StepText == "摸牌" ? 3 : 0;
+    if (s.HandXi < 15) {
+        return;
+    }
+    s.StatusText = "胡牌";
+    s.DealerSeat = seat;
+    const bool d = t.module.RuleVariant == 2 && n.sentenceCards == 0;
+    const RedPatternRow row = RedPattern(n.redCards, d);
+    s.HandTun = (s.HandXi + selfDrawBonus - 12) / 3 * row.multiplier;
+    s.胡牌类型 = winText(seat, s.HandXi, selfDrawBonus == 3, row.text, s.HandTun);
+}
+
+}  // namespace korvel::evaluate

@@ -1,0 +1,66 @@
+#include "engine/HandSlots.h"
+
+namespace korvel {
+
+namespace {
+
+bool isEmpty(const CardSlot& c) {
+    return c.Card == 0;
+}
+
+bool hasEntry(const KindCopies& copies, int card, int state) {
+    for (const auto& c : copies) {
+        if (c.Card == card && c.State == state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int findCopy(const KindCopies& copies, auto&& fits) {
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        if (fits(copies[copy])) {
+            return copy;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int FreeSlotFor(const KindCopies& copies, int card) {
+    const int n = SlotRuleCopy(copies);
+    if (isEmpty(copies[n]) || copies[n].Card == card) {
+        return n;
+    }
+    if (int copy = findCopy(copies, isEmpty)) {
+        return copy;
+    }
+    if (int copy =
+            findCopy(copies, [&](const CardSlot& c) { return c.Card == card && c.State == 6; })) {
+        return copy;
+    }
+    return findCopy(copies,
+                    [&](const CardSlot& c) { return c.State == 6 && hasEntry(copies, c.Card, 5); });
+}
+
+int SlotRuleCopy(const KindCopies& copies) {
+    int used = 0;
+    for (int copy = 1; copy <= 3; ++copy) {
+        used += copies[copy].State != 0 ? 1 : 0;
+    }
+    return used + 1;
+}
+
+int AddEntry(TableState& s, int seat, int kind, const CardSlot& entry) {
+    checkSeat(seat);
+    checkKind(kind);
+    KindCopies& copies = s.Hand[seat][kind];
+    const int copy = FreeSlotFor(copies, entry.Card);
+    if (copy != 0) {
+        copies[copy] = entry;
+    }
+    return copy;
+}
+
+}  // namespace korvel

@@ -1,0 +1,250 @@
+#include "engine/Engine.h"
+#include "engine/PlayStepParts.h"
+#include "engine/ShowGroupRules.h"
+#include "platform/Numeric.h"
+
+namespace korvel::playstep {
+
+namespace {
+
+// The human draws only after pressing the draw button; the computer playing for the human
+// presses it at the next serving of events.
+void waitForHumanDraw(Table& t) {
+    TableState& s = t.s;
+    s.ContinueFlag = false;
+    s.controls.摸牌按钮.Visible = true;
+    bool served = false;
+    WaitUntil(t.svc.pump, [&] {
+        if (served && s.AutoPlay) {
+            s.ContinueFlag = true;
+        }
+        served = true;
+        return s.ContinueFlag;
+    });
+}
+
+// The next card of the stock flies face down to the drawer's current-card spot. False when
+// the stock is used up (a drawn hand).
+bool drawCard(Table& t) {
+    TableState& s = t.s;
+    s.StepText = "摸牌";
+    if (s.AbortFlag) {
+        return false;
+    }
+    s.DrawPos = s.DrawPos + 1;
+    if (s.DrawPos > kCards) {
+        s.StepText = "臭庄";
+        return false;
+    }
+    CardSprite& card = s.controls.cmdCARD[s.DrawPos];
+    card.Enabled = true;
+    s.controls.bringToFront(s.DrawPos);
+    const CardSpot& spot = s.SlotTable[s.CurSeat][21];
+    MoveCard(t, "摸牌", s.DrawPos, spot.Left, spot.Top);
+    s.CurCode = 0;
+    s.CurCard = s.DrawPos;
+    s.CurSource = 2;
+    s.controls.剩余牌数.Caption = "剩余牌数:" + signedText(kCards - s.DrawPos);
+    t.observer->onDraw(s, s.CurSeat, s.CurCard);
+    return true;
+}
+
+// The drawer holds two of the kind: a 偎, at once, with no question and no pause.
+void makeWei(Table& t) {
+    TableState& s = t.s;
+    const int kind = KindInPlay(s);
+    const int code = kind > 10 ? 203 : 204;
+    s.CurCode = code;
+    for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
+        if (c.State == 8) {
+            c.Code = code;
+        }
+    }
+    AddCardEntry(t, s.CurSeat, code, s.CurSource);
+    ShowGroup(t, "吃牌");
+    EvaluateHand(t, s.CurSeat);
+    整理牌列(t, s.CurSeat, OpList{97});
+    PlayAfterTake(t);
+    // A win found by the play is shown from the 偎's code.
+    s.CurCode = code;
+}
+
+// The copy of the drawer's kind that holds the drawn card (copy 4 after a 跑 onto a laid 碰).
+CardSlot& drawnCopy(TableState& s, int kind) {
+    for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
+        if (c.Card == s.CurCard) {
+            return c;
+        }
+    }
+    return s.Hand[s.CurSeat][kind][kCopies];
+}
+
+// The drawn card turns face up. A 跑 the drawer made onto its own laid 碰 is recorded laid.
+void turnUp(Table& t) {
+    TableState& s = t.s;
+    const int kind = KindInPlay(s);
+    s.controls.cmdCARD[s.CurCard].Picture = CardPicture::face(kind);
+    Delay(t.svc.pump, 0.2);
+    s.CurSource = 7;
+    s.CurCode = 0;
+    const int first = s.Hand[s.CurSeat][kind][1].Code;
+    if (isPaoCode(first)) {
+        CardSlot& fourth = drawnCopy(s, kind);
+        fourth.Code = first;
+        fourth.State = 1;
+        s.CurCode = first;
+        s.CurSource = 1;
+    }
+}
+
+// The drawer first, then the two others; the first win taken ends the step. A card already
+// recorded in the drawer's 跑 onto its laid 碰 is no longer on offer: another seat winning with
+// it would hold a card that lies in the drawer's group.
+bool winOnDrawnCard(Table& t) {
+    TableState& s = t.s;
+    const bool inDrawersPao = s.CurSource == 1;
+    if (WinTaken(t, s.CurSeat)) {
+        return true;
+    }
+    s.StepText = "出摸进牌";
+    if (inDrawersPao) {
+        return false;
+    }
+    for (int seat : {s.NextSeat, s.PrevSeat}) {
+        s.CurSource = 7;
+        s.CurCode = 0;
+        if (WinTaken(t, seat)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// 跑 of the drawn card by the other seats: a 坎, 偎 or laid 碰 takes it.
+bool paoByOthers(Table& t, Then& then) {
+    TableState& s = t.s;
+    s.StepText = "出摸进牌";
+    for (int seat : {s.NextSeat, s.PrevSeat}) {
+        s.CurSource = 7;
+        s.CurCode = 0;
+        if (整理牌列(t, seat, OpList{105, 100}) != 0) {
+            SetCurSeat(s, seat);
+            Delay(t.svc.pump, 0.8);
+            then = PaoTiEnding(t);
+            return true;
+        }
+    }
+    return false;
+}
+
+// 碰 of the drawn card by the other seats; a pass here bars nothing.
+bool pengByOthers(Table& t) {
+    TableState& s = t.s;
+    s.StepText = "出摸进牌";
+    for (int seat : {s.NextSeat, s.PrevSeat}) {
+        s.CurSource = 7;
+        s.CurCode = 0;
+        if (臭牌(t, seat, "碰")) {
+            continue;
+        }
+        EvaluateHand(t, seat);
+        if (seat == 1 && !s.AutoPlay) {
+            s.CurCode = AskHuman(t, "碰牌");
+        }
+        s.StatusText = "忙";
+        if (IsPengCode(s.CurCode)) {
+            SetCurSeat(s, seat);
+            整理牌列(t, s.CurSeat, OpList{97});
+            Delay(t.svc.pump, 0.8);
+            ShowGroup(t, "吃牌");
+            PlayAfterTake(t);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool chiByDrawer(Table& t) {
+    TableState& s = t.s;
+    s.CurSource = 2;
+    s.CurCode = 0;
+    if (臭牌(t, s.CurSeat, "吃")) {
+        return false;
+    }
+    EvaluateHand(t, s.CurSeat);
+    if (s.CurSeat == 1 && s.CanChi && !s.AutoPlay) {
+        s.CurCode = AskHuman(t, "吃碰");
+    }
+    s.StatusText = "忙";
+    if (s.CurCode == 0) {
+        return false;
+    }
+    Delay(t.svc.pump, 0.8);
+    整理牌列(t, s.CurSeat, OpList{97});
+    ShowGroup(t, "吃牌");
+    LayFurtherGroups(t);
+    PlayAfterTake(t);
+    return true;
+}
+
+// What nobody took stays face up at the drawer's discard spot for the next step.
+void leaveDrawnCard(Table& t) {
+    TableState& s = t.s;
+    AddCardEntry(t, s.CurSeat, 0, 6);
+    s.CurCode = 0;
+    PlayCard(t, "出摸进牌");
+}
+
+// The drawn card after the win checks: the drawer's 跑, the others' 跑 and 碰, the drawer's 吃,
+// or it is left face up.
+Then offerDrawnCard(Table& t) {
+    TableState& s = t.s;
+    const int first = s.Hand[s.CurSeat][KindInPlay(s)][1].Code;
+    if (isPaoCode(first)) {
+        s.CurCode = first;
+        return PaoTiEnding(t);
+    }
+    Then then = Then::StepEnds;
+    if (paoByOthers(t, then)) {
+        return then;
+    }
+    if (pengByOthers(t) || chiByDrawer(t)) {
+        return Then::StepEnds;
+    }
+    leaveDrawnCard(t);
+    return Then::StepEnds;
+}
+
+}  // namespace
+
+Then DrawTurn(Table& t) {
+    TableState& s = t.s;
+    if (s.CurSeat == 1) {
+        waitForHumanDraw(t);
+        if (s.AbortFlag) {
+            return Then::StepEnds;
+        }
+    }
+    if (!drawCard(t)) {
+        return Then::StepEnds;
+    }
+    if (HoldsExactlyTwo(s, s.CurSeat)) {
+        makeWei(t);
+        return Then::StepEnds;
+    }
+    PlayEventSound(t, KindInPlay(s));
+    s.CurSource = 2;
+    s.CurCode = 0;
+    整理牌列(t, s.CurSeat, OpList{105, 100});
+    if (isTiCode(s.CurCode)) {
+        Delay(t.svc.pump, 0.8);
+        return PaoTiEnding(t);
+    }
+    turnUp(t);
+    if (winOnDrawnCard(t) || s.DrawPos == kCards) {
+        return Then::StepEnds;
+    }
+    return offerDrawnCard(t);
+}
+
+}  // namespace korvel::playstep

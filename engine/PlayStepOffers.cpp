@@ -1,0 +1,103 @@
+#include "engine/Engine.h"
+#include "engine/PlayStepParts.h"
+#include "platform/Numeric.h"
+
+namespace korvel::playstep {
+
+namespace {
+
+// 跑 of the played card by `seat`: a 坎 or 偎 in hand takes the fourth card.
+bool paoOfPlayedCard(Table& t, int seat, Then& then) {
+    TableState& s = t.s;
+    s.CurSource = 7;
+    s.CurCode = 0;
+    if (整理牌列(t, seat, OpList{105, 100}) == 0) {
+        return false;
+    }
+    SetCurSeat(s, seat);
+    then = PaoTiEnding(t);
+    return true;
+}
+
+// 碰 of the played card by NextSeat. Passing it while holding two bars that kind for the seat.
+bool pengOfPlayedCard(Table& t) {
+    TableState& s = t.s;
+    const int seat = s.NextSeat;
+    if (臭牌(t, seat, "碰")) {
+        return false;
+    }
+    EvaluateHand(t, seat);
+    if (seat == 1 && !s.AutoPlay) {
+        s.CurCode = AskHuman(t, "碰牌");
+    }
+    if (IsPengCode(s.CurCode)) {
+        SetCurSeat(s, seat);
+        整理牌列(t, s.CurSeat, OpList{97});
+        ShowGroup(t, "吃牌");
+        PlayAfterTake(t);
+        return true;
+    }
+    if (HoldsExactlyTwo(s, seat)) {
+        s.ChouFlags[seat][KindInPlay(s)] = true;
+    }
+    return false;
+}
+
+// The card nobody took joins the discard row of the seat that played or showed it; that
+// seat's discard spot moves on for its next card.
+void discard(Table& t) {
+    TableState& s = t.s;
+    const int seat = s.PrevSeat;
+    AddCardEntry(t, seat, 0, 5);
+    s.CurCode = 0;
+    CardSpot& spot = s.DiscardCursor[seat];
+    if (seat == 1) {
+        spot.Left = spot.Left + s.CardStepX;
+    } else if (seat == 2) {
+        spot.Top = nearest(spot.Top - 1.4 * s.CardStepY);
+    } else {
+        spot.Top = nearest(spot.Top + 1.4 * s.CardStepY);
+    }
+    t.observer->onDiscard(s, seat, s.CurCard);
+}
+
+}  // namespace
+
+Then OfferPlayedCard(Table& t) {
+    TableState& s = t.s;
+    Then then = Then::StepEnds;
+    if (paoOfPlayedCard(t, s.NextSeat, then) || paoOfPlayedCard(t, s.CurSeat, then)) {
+        return then;
+    }
+    if (pengOfPlayedCard(t)) {
+        return Then::StepEnds;
+    }
+    return OfferToCurSeat(t);
+}
+
+Then OfferToCurSeat(Table& t) {
+    TableState& s = t.s;
+    s.CurSource = 7;
+    s.CurCode = 0;
+    if (!臭牌(t, s.CurSeat, "吃")) {
+        EvaluateHand(t, s.CurSeat);
+        s.StatusText = "忙";
+        if (s.CurSeat == 1 && s.CanChi && !s.AutoPlay) {
+            s.CurCode = AskHuman(t, "吃碰");
+        }
+        if (s.ChouFlags[s.CurSeat][KindInPlay(s)] && IsPengCode(s.CurCode)) {
+            s.CurCode = 0;
+        }
+        if (s.CurCode != 0) {
+            整理牌列(t, s.CurSeat, OpList{97});
+            ShowGroup(t, "吃牌");
+            LayFurtherGroups(t);
+            PlayAfterTake(t);
+            return Then::StepEnds;
+        }
+    }
+    discard(t);
+    return Then::CurSeatDraws;
+}
+
+}  // namespace korvel::playstep

@@ -1,0 +1,88 @@
+#include "engine/Engine.h"
+#include "engine/HandSlots.h"
+#include "engine/PlayStepParts.h"
+
+namespace korvel::playstep {
+
+int KindInPlay(const TableState& s) {
+    checkCard(s.CurCard);
+    return s.Deck[s.CurCard];
+}
+
+bool HoldsExactlyTwo(const TableState& s, int seat) {
+    checkSeat(seat);
+    int n = 0;
+    for (const CardSlot& c : s.Hand[seat][KindInPlay(s)]) {
+        n += c.State == 8 ? 1 : 0;
+    }
+    return n == 2;
+}
+
+void SetCurSeat(TableState& s, int seat) {
+    checkSeat(seat);
+    s.CurSeat = seat;
+    s.NextSeat = nextSeatOf(seat);
+    s.PrevSeat = nextSeatOf(s.NextSeat);
+}
+
+bool IsPengCode(int code) {
+    return code == 202 || code == 206;
+}
+
+bool WinTaken(Table& t, int seat) {
+    TableState& s = t.s;
+    EvaluateHand(t, seat);
+    if (s.StatusText != "胡牌") {
+        return false;
+    }
+    if (seat == 1 && AskHuman(t, "是否胡牌") != kHuAnswer) {
+        s.StatusText = "忙";
+        return false;
+    }
+    Delay(t.svc.pump, 0.8);
+    整理牌列(t, seat, OpList{97});
+    s.DealerSeat = seat;
+    return true;
+}
+
+Then PaoTiEnding(Table& t) {
+    TableState& s = t.s;
+    ShowGroup(t, "吃牌");
+    if (s.PaoCount[s.CurSeat] > 1) {
+        SetCurSeat(s, nextSeatOf(s.CurSeat));
+        return Then::CurSeatDraws;
+    }
+    PlayAfterTake(t);
+    return Then::StepEnds;
+}
+
+void PlayAfterTake(Table& t) {
+    TableState& s = t.s;
+    const int seat = s.CurSeat;
+    PlayCard(t, "出手中牌");
+    const bool turnStayed = s.CurSeat == seat && s.StatusText != "胡牌" && !s.AbortFlag;
+    if (turnStayed) {
+        s.StepText = "摸起粑块";
+        SetCurSeat(s, nextSeatOf(seat));
+    }
+}
+
+void LayFurtherGroups(Table& t) {
+    TableState& s = t.s;
+    const int kind = KindInPlay(s);
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        const CardSlot& c = s.Hand[s.CurSeat][kind][copy];
+        const bool inPlay = c.State == 2 || c.State == 7 || c.State == 8;
+        if (inPlay && c.Code != 0) {
+            s.CurCode = c.Code;
+            ShowGroup(t, "吃牌");
+        }
+    }
+}
+
+void AddCardEntry(Table& t, int seat, int code, int state) {
+    TableState& s = t.s;
+    AddEntry(s, seat, KindInPlay(s), CardSlot{code, s.CurCard, state});
+}
+
+}  // namespace korvel::playstep

@@ -1,0 +1,28 @@
+#pragma once
+// The scoring tables of a hand: the weight that ranks trial arrangements, the 息 of a complete
+// hand, the sentence groups and the red-card patterns of a win.
+#include <string>
+
+namespace korvel {
+
+// Score of one card of a trial arrangement by its group code, in 1/120 of a 息. `curCode` is
+// the trial's CurCode (a mixed group that takes the card in play weighs less).
+int GroupWeight(int code, int curCode);
+// How a card of a trial counts besides its weight.
+enum class WeightClass { Group, Pair, Loose };
+WeightClass weightClass(int code);
+
+// 息 of one card of a complete hand by its group code, in 1/12 of a 息.
+int GroupXi(int code);
+
+// 二七十, 贰柒拾, 壹伍拾, 一五十, 壹贰叁, 一二三, the runs and the mixed groups.
+bool isSentenceCode(int code);
+
+struct RedPatternRow {
+    int multiplier;
+    std::string text;  // empty when the row has no pattern text
+};
+// `noSentenceUnderRule2`: RuleVariant is 2 and the hand holds no sentence-group card.
+RedPatternRow RedPattern(int redCards, bool noSentenceUnderRule2);
+
+}  // namespace korvel

@@ -1,0 +1,142 @@
+#include "engine/Engine.h"
+#include "engine/ShowGroupSteps.h"
+#include "platform/Numeric.h"
+
+namespace korvel::showgroup {
+
+namespace {
+
+int currentKind(const TableState& s) {
+    checkCard(s.CurCard);
+    return s.Deck[s.CurCard];
+}
+
+// All four copies of the kind go down together: a 提 face down but the current card, a 跑
+// face up.
+std::vector<int> layWholeKind(Table& t, int k, bool won) {
+    TableState& s = t.s;
+    const int seat = s.CurSeat;
+    std::vector<int> laid;
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        const int card = s.Hand[seat][k][copy].Card;
+        if (card == 0) {
+            continue;
+        }
+        const bool faceDown = isTiCode(s.CurCode) && card != s.CurCard;
+        prepareLaidCard(t, card, faceDown ? CardPicture::back() : CardPicture::greyFace(k));
+        placeLaidCard(t, seat, card, won);
+        s.Hand[seat][k][copy].State = 1;
+        if (card != s.CurCard) {
+            closeUpRow(t, seat, card, true, false);
+        }
+        laid.push_back(card);
+    }
+    ApplyGroupGap(s, seat, GroupFamily::PaoTi);
+    return laid;
+}
+
+// The fourth card joins the seat's 碰 or 偎 already on the table, beside its third card. A 跑
+// turns a face-down 偎 face up; a 提 leaves it as it lies.
+std::vector<int> layFourthCard(Table& t, int k) {
+    TableState& s = t.s;
+    KindCopies& copies = s.Hand[s.CurSeat][k];
+    if (isPaoCode(s.CurCode)) {
+        for (int copy = 1; copy <= 3; ++copy) {
+            if (copies[copy].Card != 0) {
+                sprite(t, copies[copy].Card).Picture = CardPicture::greyFace(k);
+            }
+        }
+    }
+    const CardSprite& third =
+        copies[3].Card != 0 ? sprite(t, copies[3].Card) : sprite(t, s.CurCard);
+    const int left = nearest(third.Left + 0.6 * s.CardStepX);
+    const int top = third.Top;
+    CardSprite& card = sprite(t, s.CurCard);
+    card.Picture = CardPicture::greyFace(k);
+    card.Enabled = true;
+    MoveCard(t, "动画", s.CurCard, left, top);
+    s.controls.bringToFront(s.CurCard);
+    card.Tag = "亮出";
+    int fourth = kCopies;
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        fourth = copies[copy].Card == s.CurCard ? copy : fourth;
+    }
+    copies[fourth].State = 1;
+    return {s.CurCard};
+}
+
+}  // namespace
+
+std::vector<int> layPaoTi(Table& t, bool won) {
+    TableState& s = t.s;
+    s.LastMeldText = "跑提偎";
+    const int k = currentKind(s);
+    checkSeat(s.CurSeat);
+    std::vector<int> laid =
+        s.Hand[s.CurSeat][k][1].State != 1 ? layWholeKind(t, k, won) : layFourthCard(t, k);
+    if (s.StatusText != "胡牌") {
+        s.CurCode = 0;
+    }
+    return laid;
+}
+
+std::vector<int> layPengWei(Table& t, bool won) {
+    TableState& s = t.s;
+    const int k = currentKind(s);
+    const int seat = s.CurSeat;
+    checkSeat(seat);
+    const bool wei = isWeiCode(s.CurCode);
+    const bool seen = wei && WeiKindSeen(s, k);
+    KindCopies& copies = s.Hand[seat][k];
+    std::vector<int> laid;
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        const int card = copies[copy].Card;
+        if (copies[copy].Code != s.CurCode || copies[copy].State == 1 || card == 0) {
+            continue;
+        }
+        s.LastMeldText = wei ? "跑提偎" : "吃牌";
+        prepareLaidCard(t, card, wei ? CardPicture::back() : CardPicture::greyFace(k));
+        // A seen 偎 always shows the card of copy slot 3, whichever copy is being laid.
+        if (seen && copies[3].Card != 0) {
+            sprite(t, copies[3].Card).Picture = CardPicture::greyFace(k);
+        }
+        placeLaidCard(t, seat, card, won);
+        copies[copy].State = 1;
+        if (card != s.CurCard) {
+            closeUpRow(t, seat, card, false, false);
+        }
+        laid.push_back(card);
+    }
+    ApplyGroupGap(s, seat, GroupFamily::PengWei);
+    return laid;
+}
+
+std::vector<int> layChi(Table& t, bool won) {
+    TableState& s = t.s;
+    s.LastMeldText = "吃牌";
+    const int k = currentKind(s);
+    const int seat = s.CurSeat;
+    checkSeat(seat);
+    std::vector<int> laid;
+    for (int v : ChiLayOrder(s.CurCode, k)) {
+        KindCopies& copies = s.Hand[seat][v];
+        for (int copy = 1; copy <= kCopies; ++copy) {
+            const int card = copies[copy].Card;
+            if (copies[copy].Code != s.CurCode || copies[copy].State == 1 || card == 0) {
+                continue;
+            }
+            prepareLaidCard(t, card, CardPicture::greyFace(v));
+            placeLaidCard(t, seat, card, won);
+            copies[copy].State = 1;
+            if (card != s.CurCard) {
+                closeUpRow(t, seat, card, false, false);
+            }
+            laid.push_back(card);
+            break;
+        }
+    }
+    ApplyGroupGap(s, seat, GroupFamily::Chi);
+    return laid;
+}
+
+}  // namespace korvel::showgroup

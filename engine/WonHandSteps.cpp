@@ -1,0 +1,127 @@
+#include "engine/WonHandSteps.h"
+#include "engine/Engine.h"
+#include "platform/Numeric.h"
+
+namespace korvel::wonhand {
+
+namespace {
+
+bool isPairCode(int code) {
+    return code == 701 || code == 702;
+}
+bool isFourCode(int code) {
+    return code >= 101 && code <= 104;
+}
+
+// Flies the card to the next free place of the win row with `picture` and moves the place on.
+void intoWinRow(Table& t, int card, CardPicture picture) {
+    TableState& s = t.s;
+    MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
+    CardSprite& sprite = s.controls.cmdCARD[card];
+    sprite.Picture = picture;
+    sprite.Enabled = true;
+    s.WinRow.Left = s.WinRow.Left + nearest(1.2 * kCardBackWidth);
+}
+
+void resetRound(TableState& s, int stake) {
+    s.DealerSeat = 1;
+    s.StepText = "开牌";
+    s.StatusText = "开局";
+    s.AnimDelay = 0.03f;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        s.seatScore(seat) = 0;
+        s.seatTotal(seat) = stake;
+    }
+}
+
+}  // namespace
+
+std::vector<int> KindPass(Table& t) {
+    TableState& s = t.s;
+    checkCard(s.CurCard);
+    checkSeat(s.CurSeat);
+    const int k = s.Deck[s.CurCard];
+    std::vector<int> placed;
+    for (const CardSlot& copy : s.Hand[s.CurSeat][k]) {
+        if (copy.Card == 0) {
+            continue;
+        }
+        if (isPairCode(copy.Code)) {
+            intoWinRow(t, copy.Card, CardPicture::face(k));
+            s.controls.cmdCARD[copy.Card].Tag = "亮出";
+            placed.push_back(copy.Card);
+            break;
+        }
+        if (s.CurCode == 203 || s.CurCode == 204) {
+            intoWinRow(t, copy.Card, CardPicture::back());
+            placed.push_back(copy.Card);
+        } else if (isFourCode(copy.Code)) {
+            intoWinRow(t, copy.Card, CardPicture::face(k));
+            placed.push_back(copy.Card);
+        }
+    }
+    return placed;
+}
+
+void BlinkWinningCard(Table& t) {
+    TableState& s = t.s;
+    const int card = s.CurCard;
+    MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
+    s.controls.cmdCARD[card].DisabledPicture = CardPicture::greyFace(s.Deck[card]);
+    MoveCard(t, "闪烁", card, 0, 0);
+}
+
+void ShowComputerRows(Table& t) {
+    TableState& s = t.s;
+    for (int seat : {2, 3}) {
+        for (int slot = 20; slot >= 1; --slot) {
+            const int card = s.SlotTable[seat][slot].Card;
+            if (card == 0) {
+                break;
+            }
+            CardSprite& sprite = s.controls.cmdCARD[card];
+            sprite.Picture = CardPicture::face(s.Deck[card]);
+            sprite.Enabled = true;
+        }
+    }
+}
+
+void EndRoundIfBroke(Table& t) {
+    TableState& s = t.s;
+    if (s.南家总分数 > 0 && s.东家总分数 > 0 && s.西家总分数 > 0) {
+        return;
+    }
+    const int stake = t.module.Stake;
+    const char* text = s.南家总分数 >= stake ? "恭喜您赢了,请再接再励" : "本轮游戏结束,请再战一轮";
+    t.svc.host.messageBox(text, "胡牌", Host::Buttons::Ok);
+    s.总轮数 = s.总轮数 + 1;
+    s.玩家得分数 = s.玩家得分数 + s.南家总分数 - stake;
+    const std::string line = "========= 第 " + std::to_string(s.总轮数) + " 轮 =========";
+    ComboControl& record = s.controls.Cbo胡牌记录;
+    record.Items.insert(record.Items.begin(), line);
+    record.Caption = line;
+    resetRound(s, stake);
+    t.observer->onRound(s);
+}
+
+void AskHowToDeal(Table& t) {
+    TableState& s = t.s;
+    const Host::Answer answer =
+        t.svc.host.messageBox(" 直接发牌请按YES,看底牌请按NO", "发牌", Host::Buttons::YesNo);
+    if (answer != Host::Answer::No) {
+        return;
+    }
+    const CardSpot& first = s.SlotTable[3][1];
+    for (int x = s.DrawPos + 1; x <= kCards; ++x) {
+        CardSprite& card = s.controls.cmdCARD[x];
+        card.Picture = CardPicture::face(s.Deck[x]);
+        card.Enabled = true;
+        s.controls.bringToFront(x);
+        const int left = nearest((x - s.DrawPos + 3) * card.Width * 0.8 + first.Left);
+        const int top = nearest(card.Height / 4.0 + first.Top);
+        MoveCard(t, "亮底牌", x, left, top);
+    }
+    Delay(t.svc.pump, 2);
+}
+
+}  // namespace korvel::wonhand

@@ -1,0 +1,182 @@
+#include "startup/ui/App.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/MenuWindow.h"
+#include "dialogs/NewPlayerDialog.h"
+#include "dialogs/OptionsDialog.h"
+#include "engine/Observer.h"
+#include "platform/RecordingSound.h"
+#include "platform/qt/GameScreen.h"
+#include "platform/qt/QtPointer.h"
+#include "platform/qt/QtPump.h"
+#include "platform/qt/SdlMidiSequencer.h"
+#include "platform/qt/SdlWavePlayer.h"
+#include "startup/ui/QtHost.h"
+#include "startup/ui/SplashWindow.h"
+#include "table/MidiDialog.h"
+#include "table/ResultDialog.h"
+#include "table/SavedGameCommands.h"
+#include "table/SavedGameDialog.h"
+#include "table/TablePictures.h"
+#include "table/TableWindow.h"
+
+namespace korvel {
+
+// Counts the hands played to their end and tells whoever listens.
+class App::HandCounter : public Observer {
+  public:
+    void onHandEnd(const TableState& /*s*/, bool /*won*/) override {
+        ++hands;
+        if (handler) {
+            handler(hands);
+        }
+    }
+    int hands = 0;
+    std::function<void(int)> handler;
+};
+
+namespace {
+std::unique_ptr<WavePlayer> makeWavePlayer(bool silent) {
+    if (silent) {
+        return std::make_unique<RecordingWavePlayer>();
+    }
+    return std::make_unique<SdlWavePlayer>();
+}
+
+std::unique_ptr<MidiSequencer> makeMidiSequencer(bool silent) {
+    if (silent) {
+        return std::make_unique<RecordingMidiSequencer>();
+    }
+    return std::make_unique<SdlMidiSequencer>();
+}
+}  // namespace
+
+App::App(AppOptions options)
+    : options_(std::move(options)),
+      display_(desktopDisplayMode()),
+      pump_(std::make_unique<QtPump>(options_.speed)),
+      waves_(makeWavePlayer(options_.silent)),
+      midi_(makeMidiSequencer(options_.silent)),
+      pointer_(std::make_unique<QtPointer>(display_)),
+      host_(std::make_unique<QtHost>()),
+      hands_(std::make_unique<HandCounter>()) {
+    InitModuleState(module_, static_cast<float>(display_.desktopWidth()),
+                    static_cast<float>(display_.desktopHeight()));
+    host_->setAutoAnswers(options_.autoAnswers);
+}
+
+int App::handsPlayed() const {
+    return hands_->hands;
+}
+
+void App::onHandEnd(std::function<void(int)> handler) {
+    hands_->handler = std::move(handler);
+}
+
+App::~App() {
+    tableWindow_.reset();
+    menu_.reset();
+    splash_.reset();
+}
+
+void App::start() {
+    splash_ = std::make_unique<SplashWindow>(
+        module_, display_, *pump_, *waves_,
+        SplashWindow::Actions{[this] { showMenu(true); },
+                              [this](const QString& message) { failed(message); }});
+    splash_->Form_Load();
+    showOnGameScreen(*splash_, display_);
+}
+
+void App::failed(const QString& message) {
+    QMessageBox::critical(nullptr, "Korvel", message);
+    endProgram();
+}
+
+void App::showMenu(bool keyPreview) {
+    if (!menu_) {
+        menu_ = std::make_unique<MenuWindow>(
+            MenuWindow::Services{*pump_, *pointer_, *waves_, display_, module_,
+                                 splash_->GameImageList(), splash_->ButtonImageList()},
+            MenuWindow::Actions{[this] { showNewUser(); }, [this] { showOptions(menu_.get()); },
+                                [this] { showAbout(menu_.get()); }, [this] { endProgram(); },
+                                [this](const QString& text, const QString& title) {
+                                    QMessageBox::information(menu_.get(), title, text);
+                                }});
+    }
+    showOnGameScreen(*menu_, display_);
+    menu_->setKeyPreview(keyPreview);
+    menu_->Form_Load();
+    if (menuShown_) {
+        menuShown_();
+    }
+}
+
+void App::showNewUser() {
+    NewPlayerDialog dialog(module_, splash_->GameImageList().picture(5), menu_.get());
+    dialog.onAccepted = [this] { openTable(); };
+    dialog.exec();
+}
+
+void App::showOptions(QWidget* opener) {
+    OptionsDialog dialog(module_, *waves_, opener);
+    dialog.exec();
+}
+
+void App::showAbout(QWidget* opener) {
+    AboutBox box(opener);
+    box.exec();
+}
+
+void App::openTable() {
+    if (!table_) {
+        table_ = std::make_unique<Table>(
+            module_, Services{*pump_, *waves_, *midi_, *pointer_, random_, *host_});
+        table_->observer = hands_.get();
+        tablePictures_ = std::make_unique<TablePictures>(splash_->GameImageList());
+    }
+    TableActions actions{[this] { showOptions(tableWindow_.get()); },
+                         [this] { ShowResultDialog(table_->s, tableWindow_.get()); },
+                         [this] { showAbout(tableWindow_.get()); },
+                         [this] { closeTable(); },
+                         [this] { SaveGameCommand(*table_, tableWindow_.get()); },
+                         [this] { OpenGameCommand(*table_, tableWindow_.get()); },
+                         [this] { WriteExitDump(table_->s); },
+                         [this] { endProgram(); }};
+    auto chooseMidi = [this]() -> std::optional<std::string> {
+        return chooseMidiFile(tableWindow_.get());
+    };
+    tableWindow_ = std::make_unique<TableWindow>(*table_, *tablePictures_, display_,
+                                                 std::move(actions), chooseMidi);
+    host_->setParent(tableWindow_.get());
+    tableWindow_->load();
+    if (menu_) {
+        menu_->Form_Unload();
+        menu_->hide();
+    }
+    showOnGameScreen(*tableWindow_, display_);
+}
+
+// Toolbar button 1: the menu comes back and the table closes; a step of the closed table that
+// was waiting for the human ends where it waits.
+void App::closeTable() {
+    showMenu(false);
+    pump_->abandonWaits();
+    host_->setParent(nullptr);
+    tableWindow_->hide();
+    // Destroyed once the handler that asked for it has returned.
+    closing_ = std::move(tableWindow_);
+    QTimer::singleShot(0, [this] { closing_.reset(); });
+}
+
+void App::endProgram() {
+    ended_ = true;
+    pump_->abandonWaits();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace korvel

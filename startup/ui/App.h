@@ -1,0 +1,89 @@
+#pragma once
+// The whole program: the platform services, the shared state and every window, and the way
+// from the splash through the menu and the dialogs to the table and back to the exit.
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/Table.h"
+#include "platform/DisplayMode.h"
+#include "startup/ModuleState.h"
+#include "startup/ui/QtHost.h"
+
+namespace korvel {
+
+class QtPump;
+class QtPointer;
+class SplashWindow;
+class MenuWindow;
+class TablePictures;
+class TableWindow;
+
+// How the program runs. The defaults are the game itself; tests and benchmarks run it faster,
+// silent and with boxes that answer themselves, with the same windows and the same code.
+struct AppOptions {
+    double speed = 1.0;   // the clock and every timer run this many times faster
+    bool silent = false;  // recording sound doubles instead of the sound device
+    std::optional<QtHost::AutoAnswers> autoAnswers;
+};
+
+class App {
+  public:
+    explicit App(AppOptions options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Main's last step: the splash window, which loads the pictures and then shows the menu.
+    void start();
+
+    ModuleState& module() { return module_; }
+    SplashWindow* splash() { return splash_.get(); }
+    MenuWindow* menu() { return menu_.get(); }
+    TableWindow* tableWindow() { return tableWindow_.get(); }
+    Table* table() { return table_.get(); }
+    QtPump& pump() { return *pump_; }
+    QtHost& host() { return *host_; }
+    WavePlayer& waves() { return *waves_; }
+    bool ended() const { return ended_; }
+    // Hands played to their end (won or drawn) in this run.
+    int handsPlayed() const;
+    // Called at the end of every hand, after the engine's own bookkeeping.
+    void onHandEnd(std::function<void(int handsPlayed)> handler);
+    // Called once the menu has been shown (at start-up and after each return from the table).
+    void onMenuShown(std::function<void()> handler) { menuShown_ = std::move(handler); }
+
+  private:
+    class HandCounter;
+
+    void failed(const QString& message);
+    void showMenu(bool keyPreview);
+    void showNewUser();
+    void showOptions(QWidget* opener);
+    void showAbout(QWidget* opener);
+    void openTable();
+    void closeTable();
+    void endProgram();
+
+    AppOptions options_;
+    ModuleState module_;
+    DisplayMode display_;
+    std::unique_ptr<QtPump> pump_;
+    std::unique_ptr<WavePlayer> waves_;
+    std::unique_ptr<MidiSequencer> midi_;
+    std::unique_ptr<QtPointer> pointer_;
+    std::unique_ptr<QtHost> host_;
+    std::unique_ptr<HandCounter> hands_;
+    SeededRandom random_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<MenuWindow> menu_;
+    std::unique_ptr<Table> table_;
+    std::unique_ptr<TablePictures> tablePictures_;
+    std::unique_ptr<TableWindow> tableWindow_;
+    std::unique_ptr<TableWindow> closing_;
+    std::function<void()> menuShown_;
+    bool ended_ = false;
+};
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+#pragma once
+// The table's saved-game commands on a file already chosen: save, open (the loaded deck is dealt
+// again by the play timer) and the exit dump. The toolbar and the Esc key hold their gates; the
+// file dialogs are in SavedGameDialog.h.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/Table.h"
+
+namespace korvel {
+
+inline const std::string kNotASavedGame = "不是Korvel存盘文件!";
+inline const std::string kSavedGameErrorTitle = "错误信息";
+
+// Writes the running game to `path`. A game or a file that cannot be written is reported in a
+// message box, and an existing file at `path` is then left as it was. Returns whether it was
+// written.
+bool SaveGameTo(Table& t, const std::filesystem::path& path);
+
+// Reads the game in `path` over the running hand: deck, dealer, scores; hides the cards and has
+// the computer end the human's wait so that the play timer deals the loaded deck. A file that is
+// not a sound saved game is refused with "不是Korvel存盘文件!" and changes nothing. Returns whether
+// the game was loaded.
+bool OpenGameFrom(Table& t, const std::filesystem::path& path);
+
+// err.tkx in the program folder, written without a dialog or a message as the program ends.
+std::filesystem::path exitDumpPath();
+bool WriteExitDump(const TableState& s);
+
+// The whole file's contents written so that a failure leaves any earlier file intact.
+bool writeFileWhole(const std::filesystem::path& path, const std::string& bytes);
+// The first `limit` bytes of a file; nullopt when it cannot be read.
+std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t limit);
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+#pragma once
+// Drawing the table state. Everything is painted from the model; positions are twips / 15.
+#include <QRect>
+#include <array>
+#include <string>
+
+#include "engine/TableState.h"
+
+class QPainter;
+
+namespace korvel {
+
+class TablePictures;
+
+// What was drawn, so the window repaints only what changed.
+struct TableSnapshot {
+    struct Sprite {
+        QRect rect;
+        bool visible = false;
+        CardPicture shown;
+        std::string caption;
+        long z = 0;
+        bool operator==(const Sprite&) const = default;
+    };
+    std::array<Sprite, 81> sprites;
+    std::string rest;  // every other drawn property, in one comparable text
+
+    static TableSnapshot of(const TableState& s);
+};
+
+void paintTable(QPainter& p, const TableState& s, const TablePictures& pictures,
+                const QRect& dirty);
+
+QRect twipsToPixels(int left, int top, int width, int height);
+
+}  // namespace korvel

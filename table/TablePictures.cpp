@@ -1,0 +1,95 @@
+#include "table/TablePictures.h"
+
+#include "assets/AssetFiles.h"
+#include "platform/ProgramError.h"
+#include "platform/ProgramPaths.h"
+
+namespace korvel {
+
+namespace {
+QPixmap fromFile(const char* literal) {
+    return loadPicture(programPath(literal));
+}
+
+template <std::size_t N>
+std::vector<QPixmap> fromFiles(const std::array<const char*, N>& literals) {
+    std::vector<QPixmap> out;
+    for (const char* literal : literals) {
+        out.push_back(fromFile(literal));
+    }
+    return out;
+}
+}  // namespace
+
+TablePictures::TablePictures(const ImageList& game)
+    : faces_(game.picture(1), 2, 10),
+      greyFaces_(game.picture(3), 2, 10),
+      avatars_(game.picture(5), 4, 6),
+      back_(game.picture(2)),
+      background_(game.picture(4)),
+      panel_(fromFile(assetfile::kActionPanel)),
+      icon_(fromFile(assetfile::kIcon)) {
+    actionButtons_ = {fromFile(assetfile::kChiButton),      fromFile(assetfile::kPengButton),
+                      fromFile(assetfile::kHuButton),       fromFile(assetfile::kChiButtonDark),
+                      fromFile(assetfile::kPengButtonDark), fromFile(assetfile::kHuButtonDark)};
+    promptFrames_ = fromFiles(assetfile::kDrawPromptFrames);
+    for (QPixmap& frame : fromFiles(assetfile::kPlayPromptFrames)) {
+        promptFrames_.push_back(frame);
+    }
+    musicButtons_ = fromFiles(assetfile::kMusicButtons);
+    for (QPixmap& lit : fromFiles(assetfile::kMusicButtonsLit)) {
+        musicButtons_.push_back(lit);
+    }
+    toolbarIcons_ = fromFiles(assetfile::kToolbarIcons);
+}
+
+QPixmap TablePictures::card(const CardPicture& picture) const {
+    switch (picture.kind) {
+        case CardPicture::Kind::Face:
+            return faces_.cell(picture.cardKind - 1);
+        case CardPicture::Kind::GreyFace:
+            return greyFaces_.cell(picture.cardKind - 1);
+        case CardPicture::Kind::Back:
+            return back_;
+        case CardPicture::Kind::None:
+            break;
+    }
+    return {};
+}
+
+QPixmap TablePictures::avatar(int number) const {
+    return avatars_.cell(number);
+}
+
+const QPixmap& TablePictures::actionButton(int which, bool enabled) const {
+    if (which < 0 || which > 2) {
+        failProgram("action button " + std::to_string(which));
+    }
+    return actionButtons_[static_cast<std::size_t>(enabled ? which : which + 3)];
+}
+
+QPixmap TablePictures::promptFrame(int item) const {
+    if (item == 0) {
+        return {};
+    }
+    if (item < 1 || item > 24) {
+        failProgram("prompt frame " + std::to_string(item));
+    }
+    return promptFrames_[static_cast<std::size_t>(item - 1)];
+}
+
+const QPixmap& TablePictures::musicButton(int item) const {
+    if (item < 1 || item > 14) {
+        failProgram("music button picture " + std::to_string(item));
+    }
+    return musicButtons_[static_cast<std::size_t>(item - 1)];
+}
+
+const QPixmap& TablePictures::toolbarIcon(int index) const {
+    if (index < 0 || index > 6) {
+        failProgram("toolbar icon " + std::to_string(index));
+    }
+    return toolbarIcons_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace korvel

@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes to the saved-game reader. Whatever it accepts must be a game the writer
+// can store again and that reads back the same, and restoring it must keep the table sound.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/TableState.h"
+#include "table/SavedGameFile.h"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) {
+        __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace korvel;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::optional<SavedGame> game = decodeSavedGame(bytes);
+    if (!game) {
+        return 0;
+    }
+    check(hasSavedGameSignature(bytes));
+    std::optional<std::string> again = encodeSavedGame(*game);
+    check(again.has_value() && again->size() == kSavedGameBytes);
+    check(decodeSavedGame(*again) == game);
+
+    TableState s;
+    s.DealStart = 0;
+    restoreSavedGame(s, *game);
+    s.DealStart = s.DealerSeat;
+    check(savedGameOf(s) == *game);
+    return 0;
+}

@@ -1,0 +1,142 @@
+// The whole program with real windows on the offscreen platform, sped up and silent: splash,
+// menu, new player, table, hands with the computer playing for the human, and the two ways out.
+#include <QKeyEvent>
+#include <fstream>
+#include <iterator>
+
+#include "dialogs/MenuWindow.h"
+#include "dialogs/NewPlayerDialog.h"
+#include "platform/qt/FontSubstitution.h"
+#include "platform/qt/QtPump.h"
+#include "startup/ui/SplashWindow.h"
+#include "table/ResultDialog.h"
+#include "table/SavedGameCommands.h"
+#include "table/SavedGameFile.h"
+#include "table/TableWindow.h"
+#include "tests/app/AppTesting.h"
+
+namespace korvel::testing {
+namespace {
+
+constexpr double kSpeed = 40;
+constexpr int kHands = 3;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class EndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        installFontSubstitutions();
+        std::filesystem::remove(exitDumpPath());
+    }
+
+    // Start, splash, the menu's slide-in up to the six buttons, menu button 1 and OK on the
+    // new-player dialog, which opens the table.
+    static void startToTable(EventScript& script, App& app) {
+        script
+            .when(
+                "menu with its six buttons",
+                [&] {
+                    return app.menu() && app.menu()->isVisible() && app.menu()->buttonVisible(6);
+                },
+                [&] {
+                    EXPECT_FALSE(app.splash()->isVisible());
+                    EXPECT_EQ(app.splash()->GameImageList().count(), 7);
+                    EXPECT_EQ(app.splash()->ButtonImageList().count(), 12);
+                    click(app.menu()->menuButton(1));
+                })
+            .when(
+                "new-player dialog", [] { return activeModal<NewPlayerDialog>() != nullptr; },
+                [] { click(child(*activeModal<NewPlayerDialog>(), "cmd确定")); })
+            .when(
+                "table", [&] { return app.tableWindow() && app.tableWindow()->isVisible(); },
+                [&] {
+                    EXPECT_FALSE(app.menu()->isVisible());
+                    EXPECT_EQ(app.module().PlayerName, "寻找");
+                    EXPECT_EQ(app.table()->s.controls.lbl玩家[1].Caption, "寻找");
+                });
+    }
+
+    static void run(EventScript& script, App& app) {
+        app.start();
+        script.start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return script.finished() && app.ended(); }, 240000))
+            << "still waiting for: " << script.waitingFor();
+    }
+};
+
+TEST_F(EndToEnd, PlaysHandsForTheHumanAndEscWritesTheExitDump) {
+    AppOptions options = fastOptions(kSpeed);
+    bool resultShot = false;
+    options.autoAnswers->onShown = [&](QWidget& box) {
+        if (!resultShot && qobject_cast<ResultDialog*>(&box) != nullptr) {
+            resultShot = true;
+            saveScreenshot(box, "result");
+        }
+    };
+    App app(options);
+    EventScript script;
+    startToTable(script, app);
+    std::optional<SavedGame> atEsc;
+    script
+        .when(
+            "table exposed", [&] { return app.tableWindow()->isVisible(); },
+            [&] {
+                QTest::keyClick(app.tableWindow(), Qt::Key_A);
+                EXPECT_TRUE(app.table()->s.AutoPlay);
+            })
+        .when(
+            "hands played", [&] { return app.handsPlayed() >= kHands; },
+            [&] {
+                saveScreenshot(*app.tableWindow(), "table");
+                // The human was never asked: the computer played and the boxes answered.
+                EXPECT_TRUE(app.table()->s.AutoPlay);
+                atEsc = savedGameOf(app.table()->s);
+                QTest::keyClick(app.tableWindow(), Qt::Key_Escape);
+            });
+    run(script, app);
+
+    EXPECT_GE(app.handsPlayed(), kHands);
+    EXPECT_TRUE(resultShot || app.host().resultDialogsShown() == 0);
+    const std::optional<SavedGame> dump = decodeSavedGame(fileBytes(exitDumpPath()));
+    ASSERT_TRUE(dump.has_value()) << "no readable exit dump at " << exitDumpPath();
+    ASSERT_TRUE(atEsc.has_value());
+    EXPECT_EQ(*dump, *atEsc);
+}
+
+TEST_F(EndToEnd, ToolbarExitReturnsToTheMenuWhoseExitButtonEndsTheProgram) {
+    App app(fastOptions(kSpeed));
+    EventScript script;
+    startToTable(script, app);
+    auto exitButton = [&]() -> QWidget* {
+        return app.tableWindow() ? app.tableWindow()->findChild<QWidget*>("Funcbar1") : nullptr;
+    };
+    script
+        // The toolbar shows when the pointer reaches the bottom edge.
+        .when(
+            "table exposed", [&] { return app.tableWindow()->isVisible(); },
+            [&] { QTest::mouseMove(app.tableWindow(), QPoint(400, 595)); })
+        .when(
+            "toolbar", [&] { return exitButton() && exitButton()->isVisible(); },
+            [&] { click(exitButton()); })
+        .when(
+            "menu again", [&] { return app.tableWindow() == nullptr && app.menu()->isVisible(); },
+            [&] {
+                EXPECT_FALSE(app.menu()->keyPreview());
+                // Back from the table, Esc on the menu opens nothing.
+                QTest::keyClick(app.menu(), Qt::Key_Escape);
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                EXPECT_FALSE(app.ended());
+            })
+        .when(
+            "menu buttons again", [&] { return app.menu()->buttonVisible(6); },
+            [&] { click(app.menu()->menuButton(6)); });
+    run(script, app);
+    EXPECT_FALSE(std::filesystem::exists(exitDumpPath()));
+}
+
+}  // namespace
+}  // namespace korvel::testing

@@ -1,0 +1,61 @@
+#pragma once
+// Helpers for the dialog tests: finding a control by its design name, running a dialog's modal
+// loop under a script of real events, and writing a screenshot for review.
+#include <QDialog>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace korvel::testing {
+
+template <class T>
+T* control(QWidget& dialog, const char* name) {
+    T* found = dialog.findChild<T*>(QString::fromUtf8(name));
+    if (found == nullptr) {
+        ADD_FAILURE() << "no control " << name;
+    }
+    return found;
+}
+
+inline std::string text(const QString& s) {
+    return s.toStdString();
+}
+
+// Runs `dialog.exec()` while `script` sends its events from inside the modal loop. A script
+// that fails to close the dialog is a test failure, not a hang.
+inline int runModal(QDialog& dialog, const std::function<void()>& script) {
+    bool stuck = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        script();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
+        stuck = true;
+        dialog.done(-1);
+    });
+    guard.start(10000);
+    const int result = dialog.exec();
+    EXPECT_FALSE(stuck) << "the dialog did not close";
+    return result;
+}
+
+inline void showAndWait(QWidget& widget) {
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+}
+
+// Writes screenshots/<name>.png below the working folder.
+inline void saveScreenshot(QWidget& widget, const char* name) {
+    QDir().mkpath(QStringLiteral("screenshots"));
+    const QString file = QStringLiteral("screenshots/%1.png").arg(QString::fromUtf8(name));
+    EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
+}
+
+}  // namespace korvel::testing

@@ -1,0 +1,143 @@
+// EvaluateHand against the evaluation written out step by step with the public interpreter and
+// a full scoring of every trial, on dealt positions played some turns into the hand: the
+// shortcuts the evaluation takes (one load for all rows, scoring from the marked copies,
+// skipping repeated rows) must change nothing.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/EvaluateSteps.h"
+#include "tests/support/HandFixture.h"
+#include "tests/support/TestTable.h"
+
+namespace korvel {
+namespace {
+
+using testing::TestTable;
+
+void referenceEvaluate(Table& t, int seat) {
+    TableState& s = t.s;
+    const int kind = s.Deck[s.CurCard];
+    s.WorkHand2 = s.Hand[seat];
+    if (s.CurSource != 1) {
+        KindCopies& copies = s.WorkHand2[kind];
+        if (!arrange::holdsCurrentCard(copies, s.CurCard)) {
+            copies[arrange::slotForCurrentCard(copies)] = CardSlot{0, s.CurCard, s.CurSource};
+        }
+        s.CurCode = 0;
+    }
+    int bestLeft = 22, bestTotal = 0, keptCode = 0, laid = 0;
+    s.CanChi = false;
+    for (int i = 1; i <= t.module.StrategyCount; ++i) {
+        const int left = 整理牌列(t, seat, t.module.Strategies[i]);
+        if (s.CurCode != 0 && seat == 1) {
+            s.CanChi = true;
+        }
+        const evaluate::TrialScore score = evaluate::scoreTrial(s.WorkHand, s.CurCode);
+        laid = score.laid;
+        if (evaluate::isEligible(s, score) && left <= bestLeft && score.total > bestTotal) {
+            整理牌列(t, seat, OpList{96});
+            keptCode = s.CurCode;
+            bestLeft = left;
+            bestTotal = score.total;
+        }
+    }
+    s.CurCode = keptCode;
+    const evaluate::LeftOver leftOver = evaluate::countLeftOver(s.WorkHand2);
+    evaluate::testWin(t, seat, leftOver);
+    evaluate::checkTake(s, kind, leftOver, laid);
+}
+
+// A few turns: each drawn card is offered to the next seat, which takes it (laying the group
+// and giving up a loose card) or lets it go to the drawer's discard row.
+void playTurns(Table& t, int turns) {
+    TableState& s = t.s;
+    int drawer = 1;
+    for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
+        s.CurCard = ++s.DrawPos;
+        s.CurSource = 7;
+        s.StepText = "出摸进牌";
+        s.StatusText = "忙";
+        const int taker = nextSeatOf(drawer);
+        EvaluateHand(t, taker);
+        SeatHand& hand = s.Hand[taker];
+        if (s.CurCode != 0 && s.StatusText != "胡牌") {
+            整理牌列(t, taker, OpList{97});
+            bool played = false;
+            for (KindCopies& copies : hand) {
+                for (CardSlot& c : copies) {
+                    if (c.Code == s.CurCode && (c.State == 8 || c.State == 7)) {
+                        c.State = 1;
+                    } else if (!played && c.State == 8 && c.Code == 0) {
+                        c.State = 5;
+                        played = true;
+                    }
+                }
+            }
+        } else {
+            KindCopies& copies = s.Hand[drawer][s.Deck[s.CurCard]];
+            copies[arrange::slotForCurrentCard(copies)] = CardSlot{0, s.CurCard, 5};
+        }
+        drawer = taker;
+    }
+}
+
+struct Outcome {
+    SeatHand work, work2;
+    int curCode, handXi, handTun, dealer;
+    bool canChi;
+    std::string status, text;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome outcomeOf(const TableState& s) {
+    return {s.WorkHand,   s.WorkHand2, s.CurCode,    s.HandXi,  s.HandTun,
+            s.DealerSeat, s.CanChi,    s.StatusText, s.胡牌类型};
+}
+
+TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
+    int positions = 0, takes = 0, wins = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        TestTable tt;
+        tt.module.RuleVariant = static_cast<int>(seed % 3) + 1;
+        testing::dealFromSeed(tt.s, seed);
+        playTurns(tt.table, static_cast<int>(seed % 12));
+        const TableState start = tt.s;
+        for (int seat = 1; seat <= 3; ++seat) {
+            for (int source : {7, 2, 1}) {
+                for (const char* step : {"出摸进牌", "摸牌", "出手中牌", "开牌"}) {
+                    TableState& s = tt.s;
+                    s = start;
+                    s.CurCard = start.DrawPos + 1;
+                    s.CurSource = source;
+                    s.CurCode = source == 1 ? 501 : 0;
+                    s.StepText = step;
+                    s.StatusText = "忙";
+                    referenceEvaluate(tt.table, seat);
+                    const Outcome expected = outcomeOf(s);
+                    s = start;
+                    s.CurCard = start.DrawPos + 1;
+                    s.CurSource = source;
+                    s.CurCode = source == 1 ? 501 : 0;
+                    s.StepText = step;
+                    s.StatusText = "忙";
+                    EvaluateHand(tt.table, seat);
+                    ASSERT_TRUE(outcomeOf(s) == expected)
+                        << "seed " << seed << " seat " << seat << " source " << source << " "
+                        << step << ": CurCode " << s.CurCode << " vs " << expected.curCode << "\n  "
+                        << testing::describe(s.WorkHand2) << "\n  "
+                        << testing::describe(expected.work2);
+                    ++positions;
+                    takes += expected.curCode != 0 ? 1 : 0;
+                    wins += expected.status == "胡牌" ? 1 : 0;
+                }
+            }
+        }
+    }
+    // The positions must exercise takes (and the comparison must not be vacuous).
+    EXPECT_EQ(positions, 60 * 3 * 3 * 4);
+    EXPECT_GT(takes, 100);
+    RecordProperty("wins", wins);
+}
+
+}  // namespace
+}  // namespace korvel

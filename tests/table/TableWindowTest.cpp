@@ -1,0 +1,273 @@
+#include "table/TableWindow.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+#include <filesystem>
+
+#include "assets/AssetFiles.h"
+#include "engine/Engine.h"
+#include "engine/Prompts.h"
+#include "platform/ProgramPaths.h"
+#include "table/TablePictures.h"
+#include "tests/support/HandFixture.h"
+#include "tests/support/TestTable.h"
+
+namespace korvel {
+namespace {
+
+using testing::HandFixture;
+using testing::TestTable;
+
+ImageList gameList() {
+    ImageList list;
+    for (const char* f : {assetfile::kCardFaces, assetfile::kCardBack, assetfile::kCardFacesDim,
+                          assetfile::kTableBackground, assetfile::kAvatarSheet}) {
+        list.appendFile(programPath(f));
+    }
+    return list;
+}
+
+struct WindowFixture : ::testing::Test {
+    TestTable tt;
+    TableState& s = tt.s;
+    ImageList game = gameList();
+    TablePictures pictures{game};
+    DisplayMode display{800, 600};
+    std::vector<std::string> actions;
+    std::unique_ptr<TableWindow> window;
+
+    void SetUp() override {
+        auto note = [this](const char* what) { return [this, what] { actions.push_back(what); }; };
+        window = std::make_unique<TableWindow>(
+            tt.table, pictures, display,
+            TableActions{note("options"), note("score"), note("about"), note("menu"), note("save"),
+                         note("open"), note("dump"), note("end")},
+            [] { return std::optional<std::string>{}; });
+        window->load();
+        tt.table.timers.tmrStartGame->setEnabled(false);
+        window->show();
+    }
+
+    // Seat 1's row as a deal leaves it: the hand's cards in kind order, face up and enabled.
+    void layOutRow() {
+        s.CardStepX = 469;
+        int slot = 0;
+        for (int kind = 1; kind <= 20; ++kind) {
+            for (int copy = 1; copy <= 4; ++copy) {
+                const CardSlot& c = s.Hand[1][kind][copy];
+                if (c.State != 8) {
+                    continue;
+                }
+                ++slot;
+                s.SlotTable[1][slot] = {c.Card, 6548, 1107 + (slot - 1) * 469};
+                CardSprite& card = s.controls.cmdCARD[c.Card];
+                card.Left = 1107 + (slot - 1) * 469;
+                card.Top = 6548;
+                card.Visible = true;
+                card.Enabled = true;
+                card.Picture = CardPicture::face(kind);
+                card.DisabledPicture = CardPicture::back();
+                card.Tag = "Normal";
+                s.controls.bringToFront(c.Card);
+            }
+        }
+        window->sync();
+    }
+    int cardOfKind(int kind, int copy = 1) { return s.Hand[1][kind][copy].Card; }
+    // A point on the visible part of a row card (the left strip a neighbour does not cover).
+    QPoint on(int card) { return window->cardRect(card).topLeft() + QPoint(10, 60); }
+    void click(int card, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(window.get(), b, Qt::NoModifier, on(card));
+    }
+};
+
+TEST_F(WindowFixture, ChiPickWithForcedCardsThroughClicks) {
+    HandFixture hands(s);
+    hands.set(1, "1 2 3 4 5 9 9");
+    layOutRow();
+    s.CurSeat = 1;
+    hands.setCurrent(3, 7);
+    s.ChiStep = 1;
+    s.controls.txt吃牌信息.Visible = true;
+    s.controls.txt吃牌信息.Caption = "请选择2张牌";
+    click(cardOfKind(1));
+    click(cardOfKind(2));
+    EXPECT_EQ(s.controls.txt吃牌信息.Caption, "逼牌！请再选3张牌");
+    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Top, 6548 - 327);
+    click(cardOfKind(3));
+    click(cardOfKind(4));
+    click(cardOfKind(5));
+    EXPECT_EQ(s.ChiStep, 0);
+    EXPECT_FALSE(s.controls.txt吃牌信息.Visible);
+    EXPECT_TRUE(tt.host.boxes.empty());
+    EXPECT_NE(s.CurCode, 0);
+}
+
+TEST_F(WindowFixture, AFailedPickSaysSoAndStartsAgain) {
+    HandFixture hands(s);
+    hands.set(1, "1 6 9 9 15");
+    layOutRow();
+    s.CurSeat = 1;
+    hands.setCurrent(3, 7);
+    s.ChiStep = 1;
+    s.controls.txt吃牌信息.Visible = true;
+    click(cardOfKind(1));
+    click(cardOfKind(15));
+    ASSERT_EQ(tt.host.boxes.size(), 1u);
+    EXPECT_EQ(tt.host.boxes[0].text, "你怎么了!不能这样吃!");
+    EXPECT_EQ(tt.host.boxes[0].title, "吃牌");
+    EXPECT_EQ(s.controls.txt吃牌信息.Caption, "请选2张牌/取消吃牌");
+    EXPECT_EQ(s.ChiStep, 1);
+    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Top, 6548);
+    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Tag, "Normal");
+}
+
+TEST_F(WindowFixture, RaisePreviewAndDragWithTheRightButton) {
+    HandFixture hands(s);
+    hands.set(1, "1 2 3 4");
+    layOutRow();
+    s.StepText = "出手中牌";
+    const int third = cardOfKind(3);
+    const QPoint at = on(third);
+    QTest::mousePress(window.get(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(s.controls.cmdCARD[third].Top, 6348);
+    // Out of the card on its left: it changes place with its neighbour.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at - QPoint(30, 0)), QPointF(), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &move);
+    EXPECT_EQ(s.SlotTable[1][2].Card, third);
+    EXPECT_EQ(s.RaisedSlot, 2);
+    QTest::mouseRelease(window.get(), Qt::RightButton, Qt::NoModifier, at - QPoint(30, 0));
+    EXPECT_EQ(s.controls.cmdCARD[third].Top, 6548);
+    EXPECT_FALSE(s.CardRaised);
+
+    // A card outside the row shows its face in the preview while the button is held.
+    CardSprite& far = s.controls.cmdCARD[60];
+    far.Left = 6000;
+    far.Top = 1500;
+    far.Visible = true;
+    far.Enabled = true;
+    s.controls.bringToFront(60);
+    window->sync();
+    QTest::mousePress(window.get(), Qt::RightButton, Qt::NoModifier, on(60));
+    EXPECT_TRUE(s.controls.cmdCARD[0].Visible);
+    EXPECT_EQ(s.controls.cmdCARD[0].shown(), CardPicture::face(s.Deck[60]));
+    QTest::mouseRelease(window.get(), Qt::RightButton, Qt::NoModifier, on(60));
+    EXPECT_FALSE(s.controls.cmdCARD[0].Visible);
+}
+
+TEST_F(WindowFixture, ADisabledCardTakesNoClick) {
+    HandFixture hands(s);
+    hands.set(1, "1 2");
+    layOutRow();
+    s.WaitDiscard = true;
+    s.CurSeat = 1;
+    s.controls.cmdCARD[cardOfKind(2)].Enabled = false;
+    window->sync();
+    click(cardOfKind(2));
+    EXPECT_TRUE(s.WaitDiscard);
+    click(cardOfKind(1));
+    EXPECT_FALSE(s.WaitDiscard);
+    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Tag, "出牌");
+}
+
+TEST_F(WindowFixture, ARightClickOnThePanelPasses) {
+    HandFixture hands(s);
+    hands.set(1, "5x2 9");
+    layOutRow();
+    hands.setCurrent(5, 7);
+    int answer = -1;
+    tt.pump.setIdleHandler([&] {
+        if (s.controls.Pic吃碰胡.Visible) {
+            const QRect panel = TableWindow::pixels(s.controls.Pic吃碰胡);
+            QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier,
+                              panel.bottomRight() - QPoint(8, 4));
+        }
+    });
+    s.CurCode = 206;
+    answer = AskHuman(tt.table, "碰牌");
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(s.controls.Pic吃碰胡.Visible);
+    EXPECT_FALSE(tt.pointer.confinement().has_value());
+}
+
+TEST_F(WindowFixture, KeysOfTheTable) {
+    QTest::keyClick(window.get(), Qt::Key_A);
+    EXPECT_TRUE(s.AutoPlay);
+    QTest::keyClick(window.get(), Qt::Key_A);
+    EXPECT_FALSE(s.AutoPlay);
+    QTest::keyClick(window.get(), Qt::Key_S);
+    EXPECT_EQ(tt.module.VoiceOn, 0);
+    QTest::keyClick(window.get(), Qt::Key_H);
+    EXPECT_NE(s.HiddenKeyMode, 0);
+    QTest::keyClick(window.get(), Qt::Key_U);
+    EXPECT_EQ(s.HiddenKeyMode, 0);
+    QTest::keyClick(window.get(), Qt::Key_F4);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(actions, (std::vector<std::string>{"score", "about", "dump", "end"}));
+}
+
+TEST_F(WindowFixture, ScreenEdgesShowTheRecordAndTheToolbar) {
+    QTest::mouseMove(window.get(), QPoint(400, 13));  // 195 twips
+    EXPECT_TRUE(s.controls.Cbo胡牌记录.Visible);
+    QTest::mouseMove(window.get(), QPoint(400, 300));
+    EXPECT_FALSE(s.controls.Cbo胡牌记录.Visible);
+    QTest::mouseMove(window.get(), QPoint(400, 590));
+    EXPECT_TRUE(s.controls.Funcbar.Visible);
+    window->sync();
+    auto* exit = window->findChild<QWidget*>("Funcbar1");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->isVisible());
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_EQ(actions, std::vector<std::string>{"menu"});
+    EXPECT_EQ(s.StatusText, "退出");
+}
+
+TEST_F(WindowFixture, AMusicButtonPlaysItsTrack) {
+    const QRect box = TableWindow::pixels(s.controls.PicMenubox);
+    const QPoint third = box.topLeft() + QPoint(2 * 40 + 10, 10);
+    QTest::mouseMove(window.get(), third);
+    EXPECT_EQ(s.controls.lblMusictip.Caption, "音乐3");
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(tt.midi.openPath, programPath("\\sound\\音乐3.mid").string());
+}
+
+TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
+    tt.random.reseed(7);
+    tt.table.timers.tmrStartGame->setEnabled(true);
+    // The dealer (the human) plays its first card: click a card it does not hold three times.
+    bool played = false;
+    tt.pump.setIdleHandler([&] {
+        if (!played && s.WaitDiscard) {
+            for (int slot = 1; slot <= 21 && !played; ++slot) {
+                const int card = s.SlotTable[1][slot].Card;
+                if (card == 0) {
+                    continue;
+                }
+                int held = 0;
+                for (int copy = 1; copy <= 4; ++copy) {
+                    held += s.Hand[1][s.Deck[card]][copy].State == 8 ? 1 : 0;
+                }
+                if (held != 3 && s.controls.cmdCARD[card].Enabled) {
+                    window->sync();
+                    QCoreApplication::processEvents();
+                    const QImage grab = window->grab().toImage();
+                    std::filesystem::create_directories("screenshots");
+                    grab.save("screenshots/table-after-deal.png");
+                    click(card);
+                    played = true;
+                }
+            }
+        }
+    });
+    while (!played || s.StatusText != "闲") {
+        tt.pump.serveOnce(EventPump::noDeadline);
+    }
+    EXPECT_EQ(s.DrawPos, 61);
+    EXPECT_TRUE(std::filesystem::exists("screenshots/table-after-deal.png"));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,203 @@
+#include "tools/sim/Simulator.h"
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "tools/sim/CardCheck.h"
+#include "tools/sim/HeadlessTable.h"
+#include "tools/sim/TraceWriter.h"
+
+namespace korvel::sim {
+
+namespace {
+
+// Hands a table's events to every listener in turn.
+class FanOut : public Observer {
+  public:
+    void add(Observer* o) { to_.push_back(o); }
+    void onDeal(const TableState& s) override {
+        each([&](Observer& o) { o.onDeal(s); });
+    }
+    void onDraw(const TableState& s, int seat, int card) override {
+        each([&](Observer& o) { o.onDraw(s, seat, card); });
+    }
+    void onPlay(const TableState& s, int seat, int card) override {
+        each([&](Observer& o) { o.onPlay(s, seat, card); });
+    }
+    void onShow(const TableState& s, int seat, int card) override {
+        each([&](Observer& o) { o.onShow(s, seat, card); });
+    }
+    void onDiscard(const TableState& s, int seat, int card) override {
+        each([&](Observer& o) { o.onDiscard(s, seat, card); });
+    }
+    void onLay(const TableState& s, int seat, int code, const std::vector<int>& cards) override {
+        each([&](Observer& o) { o.onLay(s, seat, code, cards); });
+    }
+    void onWin(const TableState& s, int seat) override {
+        each([&](Observer& o) { o.onWin(s, seat); });
+    }
+    void onSettle(const TableState& s) override {
+        each([&](Observer& o) { o.onSettle(s); });
+    }
+    void onRound(const TableState& s) override {
+        each([&](Observer& o) { o.onRound(s); });
+    }
+    void onHandEnd(const TableState& s, bool won) override {
+        each([&](Observer& o) { o.onHandEnd(s, won); });
+    }
+    void beforeEvaluate(const TableState& s, int seat) override {
+        each([&](Observer& o) { o.beforeEvaluate(s, seat); });
+    }
+    void afterEvaluate(const TableState& s, int seat) override {
+        each([&](Observer& o) { o.afterEvaluate(s, seat); });
+    }
+    void onSettled(const TableState& s) override {
+        each([&](Observer& o) { o.onSettled(s); });
+    }
+
+  private:
+    template <class F>
+    void each(F f) {
+        for (Observer* o : to_) {
+            f(*o);
+        }
+    }
+    std::vector<Observer*> to_;
+};
+
+// Counts hands and wins, and ends the run after the last hand: the waits of the deal that
+// would follow are abandoned.
+class Tally : public Observer {
+  public:
+    Tally(SimResult& result, long hands, EventPump& pump)
+        : result_(result), hands_(hands), pump_(pump) {}
+    void onWin(const TableState& /*s*/, int seat) override {
+        ++result_.wins;
+        if (seat >= 1 && seat <= 3) {
+            ++result_.winsBySeat[seat - 1];
+        }
+    }
+    void onRound(const TableState& /*s*/) override { ++result_.rounds; }
+    void onHandEnd(const TableState& /*s*/, bool won) override {
+        ++result_.hands;
+        result_.drawn += won ? 0 : 1;
+        if (done()) {
+            pump_.abandonWaits();
+        }
+    }
+    bool done() const { return result_.hands >= hands_; }
+
+  private:
+    SimResult& result_;
+    long hands_;
+    EventPump& pump_;
+};
+
+// Spoils the table once, for the runs that prove the checks catch what they should.
+class FaultInjector : public Observer {
+  public:
+    FaultInjector(Table& t, std::string fault) : t_(t), fault_(std::move(fault)) {}
+    void onDeal(const TableState& /*s*/) override { ++hand_; }
+    void onDraw(const TableState& /*s*/, int /*seat*/, int /*card*/) override {
+        if (hand_ != 3 || done_) {
+            return;
+        }
+        done_ = true;
+        TableState& s = t_.s;
+        if (fault_ == "total") {
+            s.西家总分数 += 1;
+            return;
+        }
+        for (int kind = 1; kind <= kKinds; ++kind) {
+            for (CardSlot& c : s.Hand[2][kind]) {
+                if (c.State != 8) {
+                    continue;
+                }
+                if (fault_ == "lose") {
+                    c = CardSlot{};
+                } else {
+                    s.Hand[3][kind][4] = c;
+                }
+                return;
+            }
+        }
+    }
+
+  private:
+    Table& t_;
+    std::string fault_;
+    int hand_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace
+
+std::string SimResult::summary(bool withChecks) const {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(0);
+    out << "hands=" << hands << " wins=" << wins << " drawn=" << drawn << " rounds=" << rounds
+        << " wins_by_seat=" << winsBySeat[0] << "," << winsBySeat[1] << "," << winsBySeat[2]
+        << " hands_per_sec=" << handsPerSecond();
+    if (withChecks) {
+        out << " checks=" << checks << " violations=" << violations;
+    }
+    return out.str();
+}
+
+SimResult RunSimulation(const SimOptions& options, std::ostream* trace) {
+    SimResult result;
+    auto table = std::make_unique<HeadlessTable>(options.seed, options.rule);
+    Table& t = table->table;
+    FanOut fan;
+    Tally tally(result, options.hands, table->pump);
+    fan.add(&tally);
+    std::unique_ptr<TraceWriter> writer;
+    if (trace != nullptr) {
+        writer = std::make_unique<TraceWriter>(*trace);
+        writer->start(options.seed, options.rule, table->module.Stake,
+                      options.human == ScriptedHuman::Mode::Auto ? "auto" : "scripted");
+        fan.add(writer.get());
+    }
+    std::unique_ptr<FaultInjector> injector;
+    if (!options.fault.empty()) {
+        injector = std::make_unique<FaultInjector>(t, options.fault);
+        fan.add(injector.get());
+    }
+    std::unique_ptr<CardCheck> check;
+    if (options.check) {
+        check = std::make_unique<CardCheck>(table->module.Stake);
+        fan.add(check.get());
+    }
+    t.observer = &fan;
+    ScriptedHuman human(t, table->pump, options.human);
+    human.install();
+    // A hand takes a few virtual minutes at most; a run far past that is a wait that never ends.
+    table->pump.setTimeLimit(600.0 * static_cast<double>(options.hands + 1));
+
+    const auto start = std::chrono::steady_clock::now();
+    if (options.hands > 0) {
+        table->load();
+        table->bindPlayTimer();
+        try {
+            StartNewGame(t);
+            while (!tally.done()) {
+                table->pump.serveOnce(EventPump::noDeadline);
+            }
+        } catch (const WaitAbandoned&) {
+            // The last hand ended inside the first deal.
+        }
+    }
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (check) {
+        result.checks = check->checks();
+        result.violations = check->violations();
+        result.reports = check->reports();
+    }
+    return result;
+}
+
+}  // namespace korvel::sim

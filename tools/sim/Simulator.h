@@ -1,0 +1,46 @@
+#pragma once
+// Plays hands in a row on a headless table, rounds included, and sums them up.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/ScriptedHuman.h"
+
+namespace korvel::sim {
+
+struct SimOptions {
+    long hands = 100;
+    unsigned seed = 1;
+    int rule = 1;
+    ScriptedHuman::Mode human = ScriptedHuman::Mode::Auto;
+    std::string tracePath;  // empty: no trace
+    bool check = false;     // the soak test's invariants after every event
+    // Proves the checks: on the first draw of the third hand the table is spoiled in this way
+    // ("lose" a card, "duplicate" one, "total" off by one), so the run must report violations.
+    std::string fault;
+};
+
+struct SimResult {
+    long hands = 0;
+    long wins = 0;
+    long drawn = 0;
+    long rounds = 0;
+    long winsBySeat[3] = {0, 0, 0};
+    double seconds = 0;
+    long checks = 0;
+    long violations = 0;
+    std::vector<std::string> reports;
+
+    double handsPerSecond() const { return seconds > 0 ? hands / seconds : 0; }
+    // One line: hands, wins, drawn hands, rounds, wins per seat, hands per second.
+    std::string summary(bool withChecks) const;
+};
+
+// Parses the command line; an error text instead when it is not understood.
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
+
+// Runs the simulation; the trace, when asked for, goes to `trace`.
+SimResult RunSimulation(const SimOptions& options, std::ostream* trace);
+
+}  // namespace korvel::sim
