@@ -7,10 +7,7 @@ namespace korvel {
 
 namespace arrange {
 
-namespace {
-
-// Runs one op; true ends the run.
-bool runOp(Run& r, int op) {
+bool runOneOp(Run& r, int op) {
     switch (op) {
         case 90:
             loadSelection(r);
@@ -65,6 +62,8 @@ bool runOp(Run& r, int op) {
     }
 }
 
+namespace {
+
 bool isFixedGroupOp(int op) {
     return (op >= 301 && op <= 304) || op == 401 || op == 402;
 }
@@ -88,6 +87,7 @@ CompiledOps compileOps(const OpList& ops) {
         Step* last = compiled.steps.empty() ? nullptr : &compiled.steps.back();
         if (isFixedGroupOp(op) && last != nullptr && last->family == Step::Family::FixedGroups &&
             last->count < static_cast<int>(last->fixed.size())) {
+            last->fixedKinds[static_cast<std::size_t>(last->count)] = fixedGroupKinds(op);
             last->fixed[static_cast<std::size_t>(last->count++)] = op;
             continue;
         }
@@ -105,6 +105,7 @@ CompiledOps compileOps(const OpList& ops) {
         if (isFixedGroupOp(op)) {
             step.family = Step::Family::FixedGroups;
             step.fixed[0] = op;
+            step.fixedKinds[0] = fixedGroupKinds(op);
         } else if (isSeqUpOp(op)) {
             step.family = Step::Family::SeqUp;
         } else if (op == 503) {
@@ -121,8 +122,12 @@ int runOps(Run& r, const CompiledOps& ops) {
     for (const CompiledOps::Step& step : ops.steps) {
         switch (step.family) {
             case Family::FixedGroups:
+                // Most of these ops find nothing: test their kinds before running them.
                 for (int i = 0; i < step.count; ++i) {
-                    findFixedGroup(r, step.fixed[static_cast<std::size_t>(i)]);
+                    const auto k = static_cast<std::size_t>(i);
+                    if ((r.masks().atLeast1 & step.fixedKinds[k]) == step.fixedKinds[k]) {
+                        findFixedGroup(r, step.fixed[k]);
+                    }
                 }
                 break;
             case Family::SeqUp:
@@ -136,7 +141,7 @@ int runOps(Run& r, const CompiledOps& ops) {
                 }
                 break;
             case Family::Single:
-                if (runOp(r, step.op)) {
+                if (runOneOp(r, step.op)) {
                     return r.result;
                 }
                 break;
@@ -148,7 +153,7 @@ int runOps(Run& r, const CompiledOps& ops) {
 int runOps(Run& r, const OpList& ops) {
     checkSeat(r.seat);
     for (int op : ops) {
-        if (runOp(r, op)) {
+        if (runOneOp(r, op)) {
             return r.result;
         }
     }

@@ -128,6 +128,10 @@ void findTriple(Run& r) {
     r.takeAll(kind, r.s.CurCode);
 }
 
+std::uint32_t fixedGroupKinds(int op) {
+    return fixedGroup(op).mask;
+}
+
 void findFixedGroup(Run& r, int op) {
     if ((op == 303 || op == 304) && r.t.module.RuleVariant != 3) {
         return;

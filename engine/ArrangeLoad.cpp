@@ -17,7 +17,8 @@ bool isPickTag(const std::string& tag) {
     return tag.size() == 1 && tag[0] >= '1' && tag[0] <= '8';
 }
 
-// The card in play always enters a trial as state 7, whatever its source.
+// The card in play always enters a trial as state 7, whatever its source; a card the seat
+// already holds (the dealer's 21st card at the deal) is not entered a second time.
 void placeCurrentCard(Run& r) {
     if (r.s.CurSource == 1) {
         return;  // already placed in a group
@@ -30,18 +31,16 @@ void placeCurrentCard(Run& r) {
     r.s.CurCode = 0;
 }
 
-}  // namespace
-
-namespace {
-
 // WorkHand back to the Loaded arrangement: clear the marks of the last run (every marked copy
 // was free, Code 0), or copy the whole load.
 void restoreLoad(Run& r) {
     MarkLog* log = r.log;
     if (log != nullptr && log->onLoad) {
-        for (int i = 0; i < log->count; ++i) {
+        auto hand = r.s.WorkHand.begin();
+        for (int i = r.writesWork ? 0 : log->count; i < log->count; ++i) {
             const MarkLog::Mark& m = log->marks[static_cast<std::size_t>(i)];
-            r.s.WorkHand[m.kind][m.copy].Code = 0;
+            // A logged mark holds a checked kind and a copy 1..4.
+            (&*hand[m.kind - 1].begin())[m.copy - 1].Code = 0;
         }
     } else {
         r.s.WorkHand = r.loaded->work;

@@ -5,14 +5,6 @@
 
 namespace korvel::arrange {
 
-int countFree(const KindCopies& copies) {
-    int n = 0;
-    for (const CardSlot& c : copies) {
-        n += isFree(c) ? 1 : 0;
-    }
-    return n;
-}
-
 int slotForCurrentCard(const KindCopies& copies) {
     int used = 0;
     for (int copy = 1; copy <= 3; ++copy) {
@@ -43,17 +35,20 @@ void Run::recount() {
     for (int kind = 1; kind <= kKinds; ++kind) {
         int n = 0;
         std::uint8_t copies = 0;
+        std::uint8_t inHand = 0;
         int bit = 1;
         for (const CardSlot& c : work(kind)) {
             if (isFree(c)) {
                 ++n;
                 copies = static_cast<std::uint8_t>(copies | bit);
             }
+            inHand = static_cast<std::uint8_t>(inHand | (c.State == 8 ? bit : 0));
             counts_.looseInHand += (c.Code == 0 && c.State == 8) ? 1 : 0;
             bit <<= 1;
         }
         counts_.free[static_cast<std::size_t>(kind)] = n;
         counts_.freeCopies[static_cast<std::size_t>(kind)] = copies;
+        counts_.inHand[static_cast<std::size_t>(kind)] = inHand;
         counts_.masks.set(kind, n);
     }
     countsKnown_ = true;
@@ -62,6 +57,20 @@ void Run::recount() {
 void Run::takeCounts(const Loaded& l) {
     counts_ = l.counts;
     countsKnown_ = true;
+}
+
+void Run::restore(const Snapshot& snap) {
+    auto hand = s.WorkHand.begin();
+    for (int i = writesWork ? snap.logCount : log->count; i < log->count; ++i) {
+        const MarkLog::Mark& m = log->marks[static_cast<std::size_t>(i)];
+        // A logged mark holds a checked kind and a copy 1..4.
+        (&*hand[m.kind - 1].begin())[m.copy - 1].Code = 0;
+    }
+    log->count = snap.logCount;
+    counts_ = snap.counts;
+    countsKnown_ = true;
+    s.CurCode = snap.curCode;
+    result = snap.result;
 }
 
 void Run::noFreeCopy(int kind) {

@@ -1,6 +1,7 @@
 #pragma once
 // The working state of one run of an arrangement op list, shared by the op families
-// (ArrangeLoad.cpp, ArrangeEnds.cpp, ArrangeGroups.cpp). It lives for one call of 整理牌列.
+// (ArrangeLoad.cpp, ArrangeEnds.cpp, ArrangeGroups.cpp) and by the evaluation, which runs the
+// strategy rows over one load of the seat (Evaluate.cpp, EvaluateRows.cpp).
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -14,8 +15,6 @@ namespace korvel::arrange {
 inline bool isFree(const CardSlot& c) {
     return c.Code == 0 && (c.State == 8 || c.State == 7);
 }
-
-int countFree(const KindCopies& copies);
 
 // Free copies per kind, index 1..20 (0 unused).
 using FreeCounts = std::array<int, kKinds + 1>;
@@ -32,12 +31,20 @@ struct KindMasks {
         atLeast2 = freeCopies >= 2 ? atLeast2 | bit : atLeast2 & ~bit;
         exactly2 = freeCopies == 2 ? exactly2 | bit : exactly2 & ~bit;
     }
+    // The kind's count has just gone down by one to `freeCopies`.
+    void lowered(int kind, int freeCopies) {
+        const std::uint32_t bit = 1u << kind;
+        atLeast1 &= freeCopies == 0 ? ~bit : ~0u;
+        atLeast2 &= freeCopies == 1 ? ~bit : ~0u;
+        exactly2 = (exactly2 & (freeCopies == 1 ? ~bit : ~0u)) | (freeCopies == 2 ? bit : 0u);
+    }
 };
 
 // Everything a run keeps up to date about WorkHand as the ops mark copies.
 struct WorkCounts {
     FreeCounts free{};
     std::array<std::uint8_t, kKinds + 1> freeCopies{};  // bit c - 1: copy c is free
+    std::array<std::uint8_t, kKinds + 1> inHand{};      // bit c - 1: copy c has State 8
     KindMasks masks;
     int looseInHand = 0;  // Code 0 and State 8: what op 99 counts
 };
@@ -57,8 +64,8 @@ struct Loaded {
 struct MarkLog {
     struct Mark {
         int code;
-        int kind;
-        int copy;
+        std::uint8_t kind;
+        std::uint8_t copy;
     };
     std::array<Mark, kKinds * kCopies> marks{};
     int count = 0;
@@ -74,6 +81,8 @@ struct Run {
     int result = 0;
     const Loaded* loaded = nullptr;  // a load to copy instead of loading the seat again
     MarkLog* log = nullptr;
+    // False while a caller rebuilds the trials from the log itself: the marks then only count.
+    bool writesWork = true;
 
     // Kind of the card in play; a CurCard outside 1..80 is a programming error.
     int currentKind() { return currentKind_ != 0 ? currentKind_ : lookUpCurrentKind(); }
@@ -89,6 +98,22 @@ struct Run {
     // WorkHand was rewritten: count it again / take the counts of a copied load.
     void recount();
     void takeCounts(const Loaded& l);
+
+    // The state of a run between two ops, for runs that start with the same ops.
+    struct Snapshot {
+        WorkCounts counts;
+        int curCode = 0;
+        int result = 0;
+        int logCount = 0;
+    };
+    void save(Snapshot& snap) {
+        snap.counts = known();
+        snap.curCode = s.CurCode;
+        snap.result = result;
+        snap.logCount = log->count;
+    }
+    // Back to a saved state of this load: the copies marked since are free again.
+    void restore(const Snapshot& snap);
 
     // Marks the first free copy of a kind (there must be one) / every free copy.
     void takeFirst(int kind, int code) {
@@ -120,14 +145,16 @@ struct Run {
     // `kind` is checked and `copy` (1..4) comes from its free-copy bits.
     void mark(int kind, int copy, int code) {
         const auto k = static_cast<std::size_t>(kind);
-        CardSlot& c = (&*work(kind).begin())[copy - 1];
-        c.Code = code;
-        counts_.masks.set(kind, --counts_.free[k]);
-        counts_.freeCopies[k] =
-            static_cast<std::uint8_t>(counts_.freeCopies[k] & ~(1u << (copy - 1)));
-        counts_.looseInHand -= c.State == 8 ? 1 : 0;
+        const unsigned bit = 1u << (copy - 1);
+        if (writesWork) {
+            (&*work(kind).begin())[copy - 1].Code = code;
+        }
+        counts_.masks.lowered(kind, --counts_.free[k]);
+        counts_.freeCopies[k] = static_cast<std::uint8_t>(counts_.freeCopies[k] & ~bit);
+        counts_.looseInHand -= (counts_.inHand[k] & bit) != 0 ? 1 : 0;
         if (log != nullptr) {
-            log->marks[static_cast<std::size_t>(log->count++)] = {code, kind, copy};
+            log->marks[static_cast<std::size_t>(log->count++)] = {
+                code, static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(copy)};
         }
     }
     KindCopies& work(int kind) { return (&*s.WorkHand.begin())[checkedKind(kind) - 1]; }
@@ -152,12 +179,15 @@ struct CompiledOps {
         int op = 0;
         int count = 0;                // ops in this step
         std::array<int, 12> fixed{};  // the fixed-group ops, in order
+        std::array<std::uint32_t, 12> fixedKinds{};
     };
     std::vector<Step> steps;
     std::size_t opCount = 0;
 };
 CompiledOps compileOps(const OpList& ops);
 
+// Runs one op; true when it ends the run.
+bool runOneOp(Run& r, int op);
 // Runs an op list; 整理牌列 is this with no load to copy and no log.
 int runOps(Run& r, const OpList& ops);
 int runOps(Run& r, const CompiledOps& ops);
@@ -173,10 +203,13 @@ void countLeft(Run& r);               // 99
 void addFourth(Run& r);               // 105
 void findTriple(Run& r);              // 207
 void findFixedGroup(Run& r, int op);  // 301..304, 401, 402
-void seqUp(Run& r);                   // 501, 502, 504, 505
-void seqDown(Run& r);                 // 503
-void findMixed(Run& r);               // 603
-void findPairs(Run& r);               // 701..703
+// The kinds of a fixed group's op as bits, for a quick check before the op runs (which may
+// still form nothing: 303 and 304 need RuleVariant 3).
+std::uint32_t fixedGroupKinds(int op);
+void seqUp(Run& r);      // 501, 502, 504, 505
+void seqDown(Run& r);    // 503
+void findMixed(Run& r);  // 603
+void findPairs(Run& r);  // 701..703
 
 // The card in play's slot: 1 + the copies 1..3 of its kind that are in use.
 int slotForCurrentCard(const KindCopies& copies);

@@ -6,7 +6,6 @@ namespace korvel {
 
 namespace {
 
-constexpr int kDealtCards = 61;
 constexpr double kAfterStack = 1.0;
 constexpr double kAfterCard = 0.01;
 

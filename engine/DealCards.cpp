@@ -8,8 +8,6 @@ namespace korvel {
 
 namespace {
 
-constexpr int kDealtCards = 61;
-
 // Three copies dealt to one seat are a 坎, four a 提; big kinds take the first code.
 void markDealtGroup(KindCopies& copies, int kind, int copy) {
     if (copy == 3) {

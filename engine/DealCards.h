@@ -5,6 +5,9 @@
 
 namespace korvel {
 
+// Cards 1..61 are dealt: 20 to each row and the dealer's 21st, its current card.
+constexpr int kDealtCards = 61;
+
 // The seat that receives card `card` (1..61) when `dealer` deals.
 int SeatDealtCard(int dealer, int card);
 

@@ -12,7 +12,8 @@ namespace {
 
 using namespace evaluate;
 
-// Steps 1 and 2: the seat's hand with the card in play, kept as its source says.
+// Steps 1 and 2: the seat's hand with the card in play, kept as its source says (and not a
+// second time when the seat already holds it: the dealer's 21st card at the deal).
 void copyHandWithCurrentCard(TableState& s, int seat, int kind) {
     s.WorkHand2 = s.Hand[seat];
     if (s.CurSource == 1) {
@@ -32,15 +33,13 @@ struct Best {
     int laidLastTried = 0;
 };
 
-// One strategy row. The rows start from one load of the seat, and a trial is scored from that
-// load's tally and the copies the row marked; a row that changed the seat's Hand or reloaded
-// WorkHand another way is run and scored in full, and so are the rows after it.
+// One row after another, each trial in WorkHand as the row leaves it. The rows start from one
+// load of the seat, and a trial is scored from that load's tally and the copies the row marked;
+// a row that changed the seat's Hand or reloaded WorkHand another way is run and scored in
+// full, and so are the rows after it.
 struct RowRunner {
-    RowRunner(Table& table, int seatNumber)
-        : t(table),
-          seat(seatNumber),
-          loaded(arrange::loadOnce(t, seat)),
-          base(tallyTrial(loaded.work)) {
+    RowRunner(Table& table, int seatNumber, const arrange::Loaded& load, const TrialTally& tally)
+        : t(table), seat(seatNumber), loaded(load), base(tally) {
         log.onLoad = true;  // loadOnce left WorkHand loaded
     }
 
@@ -64,17 +63,68 @@ struct RowRunner {
 
     Table& t;
     int seat;
-    const arrange::Loaded loaded;
-    const TrialTally base;
+    const arrange::Loaded& loaded;
+    const TrialTally& base;
     arrange::MarkLog log;
     bool preloaded = true;
 };
 
-// Step 4: every strategy row in order; an equal total never replaces an earlier row.
-Best tryStrategies(Table& t, int seat) {
+// The choice of step 4 for one row: an equal total never replaces an earlier row. True when
+// the row is kept.
+bool consider(TableState& s, int seat, int left, const TrialScore& score, Best& best) {
+    if (s.CurCode != 0 && seat == 1) {
+        s.CanChi = true;
+    }
+    best.laidLastTried = score.laid;
+    if (isEligible(s, score) && left <= best.left && score.total > best.total) {
+        best.curCode = s.CurCode;
+        best.left = left;
+        best.total = score.total;
+        return true;
+    }
+    return false;
+}
+
+void tryInTurn(Table& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
+               const TrialTally& base, Best& best) {
+    RowRunner rows(t, seat, loaded, base);
+    for (int i = 1; i <= t.module.StrategyCount; ++i) {
+        TrialScore score;
+        const int left = rows.run(compiledRow(prepared, i), score);
+        if (consider(t.s, seat, left, score, best)) {
+            整理牌列(t, seat, OpList{96});
+        }
+    }
+}
+
+// The rows run as a tree; the choice is then made in row order on their outcomes, and the
+// trials that op 96 and the last row would have left are written afterwards.
+bool tryShared(Table& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
+               const TrialTally& base, Best& best) {
+    SharedRows shared(prepared, t, seat, loaded, base);
+    if (!shared.run()) {
+        return false;
+    }
     TableState& s = t.s;
+    int kept = 0;
+    for (int i = 1; i <= t.module.StrategyCount; ++i) {
+        const RowOutcome& out = shared.outcome(i);
+        s.CurCode = out.curCode;
+        if (consider(s, seat, out.left, out.score, best)) {
+            kept = i;
+        }
+    }
+    if (kept != 0) {
+        shared.trialOf(kept, s.WorkHand2);
+    }
+    shared.trialOf(t.module.StrategyCount, s.WorkHand);
+    return true;
+}
+
+// Step 4: every strategy row in order.
+Best tryStrategies(Table& t, int seat) {
     Best best;
-    s.CanChi = false;
+    t.s.CanChi = false;
     if (t.module.StrategyCount < 1) {
         return best;
     }
@@ -82,27 +132,11 @@ Best tryStrategies(Table& t, int seat) {
         failProgram("StrategyCount " + std::to_string(t.module.StrategyCount) + " above " +
                     std::to_string(StrategyTable::upper));
     }
-    RowRunner rows(t, seat);
-    // A repeat starts from the same state only when the load resets CurCode; the last row is
-    // always run, as its trial is what WorkHand holds afterwards.
-    const RowRepeats& table = repeatedRows(t.module);
-    for (int i = 1; i <= t.module.StrategyCount; ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        if (rows.loaded.placedCard && i < t.module.StrategyCount && table.repeated[row]) {
-            continue;
-        }
-        TrialScore score;
-        const int left = rows.run(table.rows[row], score);
-        if (s.CurCode != 0 && seat == 1) {
-            s.CanChi = true;
-        }
-        best.laidLastTried = score.laid;
-        if (isEligible(s, score) && left <= best.left && score.total > best.total) {
-            整理牌列(t, seat, OpList{96});
-            best.curCode = s.CurCode;
-            best.left = left;
-            best.total = score.total;
-        }
+    const PreparedRows& prepared = prepareRows(t.module);
+    const arrange::Loaded loaded = arrange::loadOnce(t, seat);
+    const TrialTally base = tallyTrial(loaded.work);
+    if (!tryShared(t, seat, prepared, loaded, base, best)) {
+        tryInTurn(t, seat, prepared, loaded, base, best);
     }
     return best;
 }

@@ -14,14 +14,25 @@ struct CodeScore {
     int weight = -3;
     int mixedTakeWeight = -3;  // the weight while CurCode is 601 or 602
     WeightClass cls = WeightClass::Loose;
+    // The same as counts to add up.
+    int loose = 1;
+    int pair = 0;
+    int mixedBig = 0;
+    int mixedSmall = 0;
 };
 constexpr int kCodeLimit = 1000;
 
 std::array<CodeScore, kCodeLimit> buildCodeScores() {
     std::array<CodeScore, kCodeLimit> t{};
     for (int code = 0; code < kCodeLimit; ++code) {
-        t[static_cast<std::size_t>(code)] = {GroupWeight(code, 0), GroupWeight(code, 601),
-                                             weightClass(code)};
+        const WeightClass cls = weightClass(code);
+        t[static_cast<std::size_t>(code)] = {GroupWeight(code, 0),
+                                             GroupWeight(code, 601),
+                                             cls,
+                                             cls == WeightClass::Loose ? 1 : 0,
+                                             cls == WeightClass::Pair ? 1 : 0,
+                                             code == 601 ? 1 : 0,
+                                             code == 602 || code == 603 ? 1 : 0};
     }
     return t;
 }
@@ -38,10 +49,10 @@ const CodeScore& scoreOf(int code) {
 void addCard(TrialTally& tally, int code, int sign) {
     const CodeScore& cs = scoreOf(code);
     tally.sums.total += sign * cs.weight;
-    tally.sums.loose += sign * (cs.cls == WeightClass::Loose ? 1 : 0);
-    tally.sums.pairs += sign * (cs.cls == WeightClass::Pair ? 1 : 0);
-    tally.mixedBig += sign * (code == 601 ? 1 : 0);
-    tally.mixedSmall += sign * (code == 602 || code == 603 ? 1 : 0);
+    tally.sums.loose += sign * cs.loose;
+    tally.sums.pairs += sign * cs.pair;
+    tally.mixedBig += sign * cs.mixedBig;
+    tally.mixedSmall += sign * cs.mixedSmall;
 }
 
 }  // namespace
@@ -60,11 +71,11 @@ TrialTally tallyTrial(const SeatHand& trial) {
 }
 
 // A marked copy was free (Code 0, in hand or in play) and now weighs as its group.
-void addMarks(TrialTally& tally, const arrange::MarkLog& log) {
+void addMarks(TrialTally& tally, const arrange::MarkLog& log, int first) {
     const CodeScore& loose = scoreOf(0);
-    tally.sums.total -= log.count * loose.weight;
-    tally.sums.loose -= log.count;
-    for (int i = 0; i < log.count; ++i) {
+    tally.sums.total -= (log.count - first) * loose.weight;
+    tally.sums.loose -= log.count - first;
+    for (int i = first; i < log.count; ++i) {
         addCard(tally, log.marks[static_cast<std::size_t>(i)].code, 1);
     }
 }

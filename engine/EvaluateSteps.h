@@ -27,17 +27,44 @@ struct TrialTally {
     int mixedSmall = 0;  // codes 602 and 603
 };
 TrialTally tallyTrial(const SeatHand& trial);
-void addMarks(TrialTally& tally, const arrange::MarkLog& log);
+// Adds the marks of the log from `first` on.
+void addMarks(TrialTally& tally, const arrange::MarkLog& log, int first = 0);
 TrialScore finishScore(const TrialTally& tally, int curCode);
 bool isEligible(const TableState& s, const TrialScore& score);
 
-// The strategy rows with their steps looked up, and which rows repeat an earlier row of
-// grouping ops only (none when a row of the table does anything else).
-struct RowRepeats {
-    std::array<arrange::CompiledOps, StrategyTable::upper + 1> rows;
-    std::array<bool, StrategyTable::upper + 1> repeated{};
+// The strategy table prepared once for the evaluation (EvaluateRows.cpp): every row with its
+// steps looked up, and, when every row loads the seat, only groups and ends with a count, the
+// rows as a tree of the ops they begin with alike.
+struct PreparedRows;
+const PreparedRows& prepareRows(const ModuleState& m);
+const arrange::CompiledOps& compiledRow(const PreparedRows& p, int row);
+
+// What one row left: its count, its CurCode and its trial's score.
+struct RowOutcome {
+    int left = 0;
+    int curCode = 0;
+    TrialScore score;
 };
-const RowRepeats& repeatedRows(const ModuleState& m);
+// Runs all rows over one load of the seat, each op that rows begin with alike once. Fills
+// outcome(row) for every row; afterwards trialOf writes a row's trial into a hand. False (and
+// nothing run) when the table cannot be run so.
+class SharedRows {
+  public:
+    SharedRows(const PreparedRows& prepared, Table& t, int seat, const arrange::Loaded& loaded,
+               const TrialTally& base);
+    bool run();
+    const RowOutcome& outcome(int row) const;
+    void trialOf(int row, SeatHand& hand) const;
+
+    struct Impl;
+
+  private:
+    const PreparedRows& prepared_;
+    Table& t_;
+    int seat_;
+    const arrange::Loaded& loaded_;
+    const TrialTally& base_;
+};
 
 // Loose and pair cards of the kept arrangement, among the cards in hand and in play.
 struct LeftOver {

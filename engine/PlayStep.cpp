@@ -12,13 +12,17 @@ void PlayStep(Table& t) {
     if (s.StatusText == "胡牌") {
         return;
     }
+    // "摸起粑块": the previous seat skipped its play, and this seat draws at once.
     Then then = Then::CurSeatDraws;
-    if (s.StepText == "摸起粑块") {
-        then = Then::CurSeatDraws;
-    } else if (s.StepText != "出手中牌") {
-        then = playstep::OfferToCurSeat(t);
-    } else {
+    if (s.StepText == "开牌") {
+        // The dealer found nothing it may give up at its opening play. Its 21st card is still
+        // in its hand, so it is not offered round: the next seat draws.
+        playstep::SetCurSeat(s, nextSeatOf(s.CurSeat));
+    } else if (s.StepText == "出手中牌") {
         then = playstep::OfferPlayedCard(t);
+    } else if (s.StepText != "摸起粑块") {
+        // As a rule "出摸进牌": the drawn card left face up is offered to this seat.
+        then = playstep::OfferToCurSeat(t);
     }
     while (then == Then::CurSeatDraws) {
         then = playstep::DrawTurn(t);

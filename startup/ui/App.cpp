@@ -40,6 +40,21 @@ class App::HandCounter : public Observer {
 };
 
 namespace {
+// The same clock, events and timers under a pump of its own: closing the table abandons the
+// waits of the table's pump only, so a wait of the menu (its reveal) that the table was opened
+// from goes on instead of ending with the table's.
+class SharedPump : public EventPump {
+  public:
+    explicit SharedPump(EventPump& pump) : pump_(pump) {}
+    double now() const override { return pump_.now(); }
+    void servePending() override { pump_.servePending(); }
+    void serveOnce(double deadline) override { pump_.serveOnce(deadline); }
+    std::unique_ptr<Timer> createTimer() override { return pump_.createTimer(); }
+
+  private:
+    EventPump& pump_;
+};
+
 std::unique_ptr<WavePlayer> makeWavePlayer(bool silent) {
     if (silent) {
         return std::make_unique<RecordingWavePlayer>();
@@ -59,6 +74,7 @@ App::App(AppOptions options)
     : options_(std::move(options)),
       display_(desktopDisplayMode()),
       pump_(std::make_unique<QtPump>(options_.speed)),
+      tablePump_(std::make_unique<SharedPump>(*pump_)),
       waves_(makeWavePlayer(options_.silent)),
       midi_(makeMidiSequencer(options_.silent)),
       pointer_(std::make_unique<QtPointer>(display_)),
@@ -135,7 +151,7 @@ void App::showAbout(QWidget* opener) {
 void App::openTable() {
     if (!table_) {
         table_ = std::make_unique<Table>(
-            module_, Services{*pump_, *waves_, *midi_, *pointer_, random_, *host_});
+            module_, Services{*tablePump_, *waves_, *midi_, *pointer_, random_, *host_});
         table_->observer = hands_.get();
         tablePictures_ = std::make_unique<TablePictures>(splash_->GameImageList());
     }
@@ -165,7 +181,7 @@ void App::openTable() {
 // was waiting for the human ends where it waits.
 void App::closeTable() {
     showMenu(false);
-    pump_->abandonWaits();
+    tablePump_->abandonWaits();
     host_->setParent(nullptr);
     tableWindow_->hide();
     // Destroyed once the handler that asked for it has returned.
@@ -175,8 +191,12 @@ void App::closeTable() {
 
 void App::endProgram() {
     ended_ = true;
-    pump_->abandonWaits();
-    QCoreApplication::exit(0);
+    tablePump_->abandonWaits();
+    if (options_.quit) {
+        options_.quit();
+    } else {
+        QCoreApplication::exit(0);
+    }
 }
 
 }  // namespace korvel

@@ -26,6 +26,10 @@ struct AppOptions {
     double speed = 1.0;   // the clock and every timer run this many times faster
     bool silent = false;  // recording sound doubles instead of the sound device
     std::optional<QtHost::AutoAnswers> autoAnswers;
+    // How the end of the program leaves the event loop; empty: the application's exit. A test
+    // that runs several programs in one process only notes the end, because after the
+    // application's exit no modal loop would run again in the process.
+    std::function<void()> quit;
 };
 
 class App {
@@ -70,6 +74,7 @@ class App {
     ModuleState module_;
     DisplayMode display_;
     std::unique_ptr<QtPump> pump_;
+    std::unique_ptr<EventPump> tablePump_;  // the table's waits, abandoned when it closes
     std::unique_ptr<WavePlayer> waves_;
     std::unique_ptr<MidiSequencer> midi_;
     std::unique_ptr<QtPointer> pointer_;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "platform/ProgramPaths.h"
 #include "startup/ui/App.h"
+#include "table/TableWindow.h"
 
 namespace korvel::testing {
 
@@ -26,6 +28,7 @@ inline AppOptions fastOptions(double speed) {
     options.speed = speed;
     options.silent = true;
     options.autoAnswers = QtHost::AutoAnswers{};
+    options.quit = [] {};  // the test sees App::ended()
     return options;
 }
 
@@ -74,41 +77,90 @@ void whenModalUp(const std::function<void()>& trigger, const std::function<void(
 // still served while it does.
 class EventScript {
   public:
-    EventScript() {
-        poll_.setInterval(2);
-        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { step(); });
-    }
     EventScript& when(std::string name, std::function<bool()> ready, std::function<void()> act) {
-        steps_.push_back({std::move(name), std::move(ready), std::move(act)});
+        auto step = std::make_unique<Step>();
+        step->name = std::move(name);
+        step->ready = std::move(ready);
+        step->act = std::move(act);
+        step->poll.setInterval(2);
+        Step* raw = step.get();
+        QObject::connect(&raw->poll, &QTimer::timeout, &raw->poll, [this, raw] { poll(*raw); });
+        steps_.push_back(std::move(step));
         return *this;
     }
-    void start() { poll_.start(); }
+    void start() {
+        if (!steps_.empty()) {
+            steps_.front()->poll.start();
+        }
+    }
     bool finished() const { return done_ == steps_.size(); }
-    // The step that has not come yet, for a failure message.
-    std::string waitingFor() const { return next_ < steps_.size() ? steps_[next_].name : "-"; }
+    // The first step whose condition has not come yet, for a failure message.
+    std::string waitingFor() const {
+        for (const auto& step : steps_) {
+            if (!step->started) {
+                return step->name;
+            }
+        }
+        return "-";
+    }
 
   private:
     struct Step {
         std::string name;
         std::function<bool()> ready;
         std::function<void()> act;
+        QTimer poll;  // each step its own: a timer never fires again inside its own tick
+        bool started = false;
     };
-    void step() {
-        if (next_ >= steps_.size() || !steps_[next_].ready()) {
+    void poll(Step& step) {
+        if (!step.ready()) {
             return;
         }
-        const std::size_t i = next_++;
-        // Posted, so that a modal loop inside the action does not hold up this poll.
-        QTimer::singleShot(0, &poll_, [this, i] {
-            steps_[i].act();
-            ++done_;
-        });
+        step.poll.stop();
+        step.started = true;
+        for (std::size_t i = 0; i + 1 < steps_.size(); ++i) {
+            if (steps_[i].get() == &step) {
+                steps_[i + 1]->poll.start();
+            }
+        }
+        step.act();
+        ++done_;
     }
 
-    QTimer poll_;
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
+    std::vector<std::unique_ptr<Step>> steps_;
     std::size_t done_ = 0;
+};
+
+// Presses A on the table whenever the human is asked while the computer does not play for
+// them: every deal switches the computer's play off again, as a player who wants it on all the
+// time presses A once a hand.
+class AutoPlayKeeper {
+  public:
+    explicit AutoPlayKeeper(App& app) : app_(app) {
+        poll_.setInterval(2);
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
+        poll_.start();
+    }
+    int presses() const { return presses_; }
+
+  private:
+    void look() {
+        TableWindow* window = app_.tableWindow();
+        if (window == nullptr || !window->isVisible() || app_.ended()) {
+            return;
+        }
+        const TableState& s = app_.table()->s;
+        const TableControls& c = s.controls;
+        const bool asked = c.自动出牌按钮.Visible || c.摸牌按钮.Visible || c.Pic吃碰胡.Visible;
+        if (asked && !s.AutoPlay && s.ChiStep == 0) {
+            ++presses_;
+            QTest::keyClick(window, Qt::Key_A);
+        }
+    }
+
+    App& app_;
+    QTimer poll_;
+    int presses_ = 0;
 };
 
 inline void click(QWidget* widget) {

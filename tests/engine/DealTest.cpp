@@ -251,7 +251,11 @@ TEST_F(DealFixture, ASecondDealDuringTheDealCountsAndReturns) {
         ++nestedRan;
         EXPECT_EQ(s.StepText, "发牌");
         EXPECT_EQ(s.DrawPos, 0) << "the first deal has not dealt yet";
+        EXPECT_FALSE(tt.table.timers.tmrPlay->enabled());
+        EXPECT_FALSE(s.controls.剩余牌数.Visible);
     });
+    tt.table.timers.tmrPlay->setEnabled(true);
+    s.controls.剩余牌数.Visible = true;
     deal(2, plainDeck(2));
     EXPECT_EQ(nestedRan, 1);
     EXPECT_EQ(s.牌局数, 2);

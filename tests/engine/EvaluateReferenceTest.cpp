@@ -139,5 +139,45 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
     RecordProperty("wins", wins);
 }
 
+// A table with a row that changes the seat's Hand (op 105) and one that loads twice: the rows
+// after them must see the changed Hand, as they do when each row is run on its own.
+TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
+    int changed = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        TestTable tt;
+        ModuleState& m = tt.module;
+        m.Strategies[5] = m.Strategies[4];
+        m.Strategies[4] = {95, 301, 105, 99};
+        m.Strategies[6] = {95, 703, 95, 207, 99};
+        m.StrategyCount = 6;
+        testing::dealFromSeed(tt.s, seed);
+        playTurns(tt.table, static_cast<int>(seed % 9));
+        const TableState start = tt.s;
+        for (int seat = 1; seat <= 3; ++seat) {
+            for (int source : {7, 2}) {
+                TableState& s = tt.s;
+                s = start;
+                s.CurCard = start.DrawPos + 1;
+                s.CurSource = source;
+                s.StepText = "出摸进牌";
+                s.StatusText = "忙";
+                referenceEvaluate(tt.table, seat);
+                const Outcome expected = outcomeOf(s);
+                const SeatHand expectedHand = s.Hand[seat];
+                changed += expectedHand == start.Hand[seat] ? 0 : 1;
+                s = start;
+                s.CurCard = start.DrawPos + 1;
+                s.CurSource = source;
+                s.StepText = "出摸进牌";
+                s.StatusText = "忙";
+                EvaluateHand(tt.table, seat);
+                ASSERT_TRUE(outcomeOf(s) == expected) << "seed " << seed << " seat " << seat;
+                ASSERT_EQ(s.Hand[seat], expectedHand) << "seed " << seed << " seat " << seat;
+            }
+        }
+    }
+    EXPECT_GT(changed, 0);  // some positions did make a 提 or 跑 in the middle
+}
+
 }  // namespace
 }  // namespace korvel

@@ -237,6 +237,109 @@ TEST_F(PlayStepFixture, AutoPlayEndsTheHumansDrawWait) {
     EXPECT_DOUBLE_EQ(log.only("draw")[0].at, 2.0);
 }
 
+TEST_F(PlayStepFixture, DrawnCardCompletesAnotherSeatsLaid碰AfterThePause) {
+    hands.set(1, "1 9 13");
+    hands.set(2, "3 8 19");
+    hands.set(3, "5x3:206@1 11 14 18");
+    layRows();
+    drawsNext(2, 5);
+    step();
+    ASSERT_FALSE(log.only("lay").empty());
+    EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 3, 104}));
+    EXPECT_DOUBLE_EQ(log.only("lay")[0].at, 0.2 + 0.8);
+    EXPECT_EQ(log.only("play").at(0).seat, 3);
+}
+
+TEST_F(PlayStepFixture, OtherSeats碰OfADrawnCardComesBeforeTheDrawers吃) {
+    hands.set(1, "1 9 13");
+    hands.set(2, "4 6 11 19");
+    hands.set(3, "5x2 2 8 14");
+    layRows();
+    drawsNext(2, 5);
+    step();
+    ASSERT_FALSE(log.only("lay").empty());
+    EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 3, 206}));
+    EXPECT_DOUBLE_EQ(log.only("lay")[0].at, 0.2 + 0.8);
+    EXPECT_EQ(s.StatusText, "忙");
+}
+
+TEST_F(PlayStepFixture, HumanTakes碰WithThePengButton) {
+    hands.set(1, "5x2 12 19");
+    hands.set(2, "1 9 13");
+    hands.set(3, "3 11 18");
+    layRows();
+    played(2, 5);
+    reply = [](const TableState&) { return Reply::Peng; };
+    step();
+    EXPECT_EQ(questions, 1);
+    ASSERT_FALSE(log.only("lay").empty());
+    EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 1, 206}));
+    EXPECT_EQ(log.only("play").at(0).seat, 1);
+    EXPECT_FALSE(s.ChouFlags[1][5]);
+}
+
+// A seat whose take leaves it nothing it may give up (here a 坎 alone) passes its play: the
+// next seat draws next, and the card just laid is not offered round again.
+TEST_F(PlayStepFixture, TakerWithNothingToPlayPassesToTheNextSeatsDraw) {
+    hands.set(1, "1 9 13");
+    hands.set(2, "7x2 12x3:201");
+    hands.set(3, "3 11 18");
+    layRows();
+    drawsNext(2, 17);
+    s.Deck[63] = 6;
+    step();
+    ASSERT_FALSE(log.only("lay").empty());
+    EXPECT_EQ(log.only("lay")[0].seat, 2);
+    EXPECT_EQ(log.only("lay")[0].detail, 602);
+    EXPECT_TRUE(log.only("play").empty());
+    EXPECT_EQ(s.StepText, "摸起粑块");
+    EXPECT_EQ(s.CurSeat, 3);
+    step();
+    EXPECT_TRUE(log.only("discard").empty());  // card 62 lies in seat 2's group, nowhere else
+    EXPECT_EQ(log.only("draw").back(), (Happened{"draw", 3, 63}));
+}
+
+TEST_F(PlayStepFixture, DealerWithNothingToPlayAtTheOpeningPassesToTheNextSeat) {
+    hands.set(1, "1 9 13");
+    hands.set(2,
+              "2:301 7:301 10:301 11:401 12:401 13:401 5x3:205 14x3:201 18x3:201 19x3:201 "
+              "9x2:205");
+    hands.add(2, "9:205");
+    hands.set(3, "3 8 15");
+    const int spot = s.Hand[2][9][3].Card;  // its 21st card, still held
+    rows.layRow(1);
+    rows.layRow(2, spot);
+    rows.layRow(3);
+    seats(2);
+    s.CurCard = spot;
+    s.DrawPos = 61;
+    s.Deck[62] = 6;
+    s.StepText = "开牌";
+    step();
+    ASSERT_FALSE(log.only("draw").empty());
+    EXPECT_EQ(log.only("draw")[0].seat, 3);
+    for (const Happened& e : log.only("discard")) {
+        EXPECT_NE(e.detail, spot);
+    }
+    EXPECT_EQ(s.Hand[2][9][3].State, 8);
+}
+
+// The drawer's 跑 onto its laid 碰 is recorded before the win checks: the card lies in the
+// drawer's group, so another seat cannot win with it too.
+TEST_F(PlayStepFixture, CardOfTheDrawers跑IsNoWinForAnotherSeat) {
+    hands.set(1, "1 9 13");
+    hands.set(2, "5x3:206@1 2 8 19");
+    hands.set(3, "20x4:101@1 19x3:202@1 3 4");
+    layRows();
+    drawsNext(2, 5);
+    step();
+    EXPECT_NE(s.StatusText, "胡牌");
+    ASSERT_FALSE(log.only("lay").empty());
+    EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 2, 104}));
+    EXPECT_EQ(s.Hand[2][5][4], (CardSlot{104, 62, 1}));
+    EXPECT_EQ(log.only("play").at(0).seat, 2);
+}
+
 // --- Wins on a drawn card -------------------------------------------------------------------
 
 // Seats 1 and 3 each hold 15 息 laid and a 三 and 四: a drawn 五 completes both hands.
