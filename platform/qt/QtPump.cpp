@@ -63,9 +63,7 @@ void QtPump::serveOnce(double deadline) {
             servePending();
             return;
         }
-        // Sped up, a wait shorter than a millisecond polls instead of sleeping a whole one.
-        const double ms = left / speed_ * 1000.0;
-        wake_.start(speed_ == 1.0 || ms >= 1.0 ? static_cast<int>(std::ceil(ms)) : 0);
+        wake_.start(static_cast<int>(std::ceil(left / speed_ * 1000.0)));
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

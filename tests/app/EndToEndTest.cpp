@@ -18,7 +18,7 @@
 namespace korvel::testing {
 namespace {
 
-constexpr double kSpeed = 100;
+constexpr double kSpeed = 40;
 constexpr int kHands = 3;
 
 std::string fileBytes(const std::filesystem::path& file) {

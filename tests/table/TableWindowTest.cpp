@@ -41,8 +41,13 @@ struct WindowFixture : ::testing::Test {
         auto note = [this](const char* what) { return [this, what] { actions.push_back(what); }; };
         window = std::make_unique<TableWindow>(
             tt.table, pictures, display,
-            TableActions{note("options"), note("score"), note("about"), note("menu"), note("save"),
-                         note("open"), note("dump"), note("end")},
+            TableActions{note("options"), note("score"), note("about"),
+                         // As the program does: the menu comes back, waits of the table end.
+                         [this] {
+                             actions.push_back("menu");
+                             tt.pump.abandonWaits();
+                         },
+                         note("save"), note("open"), note("dump"), note("end")},
             [] { return std::optional<std::string>{}; });
         window->load();
         tt.table.timers.tmrStartGame->setEnabled(false);
@@ -267,6 +272,61 @@ TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
     }
     EXPECT_EQ(s.DrawPos, 61);
     EXPECT_TRUE(std::filesystem::exists("screenshots/table-after-deal.png"));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(WindowFixture, AKindHeldThreeTimesCannotBePlayed) {
+    HandFixture hands(s);
+    hands.set(1, "4x3 8");
+    layOutRow();
+    s.CurSeat = 1;
+    s.WaitDiscard = true;
+    click(cardOfKind(4, 2));
+    ASSERT_EQ(tt.host.boxes.size(), 1u);
+    EXPECT_EQ(tt.host.boxes[0].text, "有三张不能出!");
+    EXPECT_EQ(tt.host.boxes[0].title, "出牌");
+    EXPECT_TRUE(s.WaitDiscard);
+    click(cardOfKind(8));
+    EXPECT_FALSE(s.WaitDiscard);
+}
+
+// The exit button while the engine waits for the human: the waiting step ends where it waits
+// and nothing of it runs on.
+TEST_F(WindowFixture, ClosingTheTableEndsAWaitingStepCleanly) {
+    HandFixture hands(s);
+    hands.set(1, "5x2 9");
+    layOutRow();
+    hands.setCurrent(5, 7);
+    bool returned = false;
+    tt.pump.setIdleHandler([&] {
+        if (s.controls.Pic吃碰胡.Visible && s.StatusText != "退出") {
+            s.controls.Funcbar.Visible = true;
+            window->sync();
+            auto* exit = window->findChild<QWidget*>("Funcbar1");
+            QTest::mouseClick(exit, Qt::LeftButton);
+        }
+    });
+    tt.table.timers.tmrPlay->onTick(nullptr);
+    tt.pump.post([&] {
+        try {
+            AskHuman(tt.table, "碰牌");
+            returned = true;
+        } catch (const WaitAbandoned&) {
+        }
+    });
+    actions.clear();
+    tt.pump.setTimeLimit(tt.pump.now() + 30);
+    while (actions.empty()) {
+        tt.pump.serveOnce(EventPump::noDeadline);
+    }
+    EXPECT_EQ(actions, std::vector<std::string>{"menu"});
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(s.StatusText, "退出");
 }
 
 }  // namespace

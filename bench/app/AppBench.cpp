@@ -1,0 +1,198 @@
+// The whole program's figures on the offscreen platform: the time from process start to the
+// menu being shown, and the peak memory (max RSS) of a long game in which the computer plays
+// for the human. Each figure comes from a fresh child process (this program run again with a
+// child mode), so nothing of one measurement stays for the next.
+//   korvel-app-bench [--hands N] [--runs N]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/MenuWindow.h"
+#include "dialogs/NewPlayerDialog.h"
+#include "platform/qt/FontSubstitution.h"
+#include "startup/ui/App.h"
+#include "table/TableCommands.h"
+#include "table/TableWindow.h"
+
+namespace {
+
+using namespace korvel;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kGameSpeed = 50;
+constexpr double kMenuGoalMs = 1000;
+constexpr double kMemoryGoalMb = 120;
+
+// Child: the program as main starts it; prints "menu" once the menu has been shown.
+int childMenu(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Korvel");
+    installFontSubstitutions();
+    App app;
+    app.onMenuShown([] {
+        // Once the show has been served, the menu is on screen.
+        QTimer::singleShot(0, [] {
+            std::puts("menu");
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    });
+    app.start();
+    return QApplication::exec();
+}
+
+// Child: the way to the table by the handlers the clicks reach, then `hands` hands with the
+// computer playing for the human (A again after every deal, which switches it off), then Esc.
+int childGame(int argc, char** argv, int hands) {
+    QApplication application(argc, argv);
+    installFontSubstitutions();
+    AppOptions options;
+    options.speed = kGameSpeed;
+    options.silent = true;  // wait-mode waves would hold the thread at their real length
+    options.autoAnswers = QtHost::AutoAnswers{};
+    App app(options);
+    QTimer driver;
+    bool newPlayerAsked = false;
+    driver.setInterval(2);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (app.handsPlayed() >= hands && app.tableWindow() != nullptr && !app.ended()) {
+            app.tableWindow()->commands().Form_KeyDown(KeyEsc);
+            return;
+        }
+        if (auto* dialog = qobject_cast<NewPlayerDialog*>(QApplication::activeModalWidget())) {
+            if (auto* ok = dialog->findChild<QPushButton*>(QString::fromUtf8("cmd确定"))) {
+                ok->click();
+            }
+            return;
+        }
+        if (!newPlayerAsked && app.menu() != nullptr && app.menu()->buttonVisible(6)) {
+            newPlayerAsked = true;
+            // Posted: the dialog's modal loop must not run inside this timer's tick.
+            QTimer::singleShot(0, [&] { app.menu()->MenuButton_Click(1); });
+            return;
+        }
+        if (TableWindow* table = app.tableWindow()) {
+            const TableState& s = app.table()->s;
+            const TableControls& c = s.controls;
+            const bool asked = c.自动出牌按钮.Visible || c.摸牌按钮.Visible || c.Pic吃碰胡.Visible;
+            if (asked && !s.AutoPlay && s.ChiStep == 0) {
+                table->commands().Form_KeyDown(KeyA);
+            }
+        }
+    });
+    driver.start();
+    app.start();
+    const int code = QApplication::exec();
+    std::printf("hands %d\n", app.handsPlayed());
+    return code;
+}
+
+struct ChildResult {
+    double msToLine = -1;  // until the child printed its first line
+    long maxRssKb = 0;
+    int status = -1;
+    std::string output;
+};
+
+ChildResult runChild(const char* self, const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv{const_cast<char*>(self)};
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(self, argv.data());
+        std::_Exit(127);
+    }
+    close(out[1]);
+    ChildResult result;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+        if (result.msToLine < 0) {
+            result.msToLine =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        result.output.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    rusage usage{};
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
+    result.status = status;
+    result.maxRssKb = usage.ru_maxrss;
+    return result;
+}
+
+int parent(const char* self, int hands, int runs) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const ChildResult r = runChild(self, {"--child-menu"});
+        if (r.output.rfind("menu", 0) != 0) {
+            std::fprintf(stderr, "the menu did not come up (status %d)\n", r.status);
+            return 1;
+        }
+        times.push_back(r.msToLine);
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf(
+        "start to menu shown: median %.0f ms of %d runs (best %.0f, worst %.0f); goal %.0f ms: "
+        "%s\n",
+        median, runs, times.front(), times.back(), kMenuGoalMs,
+        median <= kMenuGoalMs ? "met" : "MISSED");
+
+    const auto start = Clock::now();
+    const ChildResult game = runChild(self, {"--child-game", std::to_string(hands)});
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double mb = static_cast<double>(game.maxRssKb) / 1024.0;
+    std::printf(
+        "%d-hand game: %s in %.1f s; peak memory (max RSS) %.1f MB; goal %.0f MB: %s\n", hands,
+        game.output.empty() ? "no report" : game.output.substr(0, game.output.find('\n')).c_str(),
+        seconds, mb, kMemoryGoalMb, mb <= kMemoryGoalMb ? "met" : "MISSED");
+    return median <= kMenuGoalMs && mb <= kMemoryGoalMb ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int hands = 50, runs = 5;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--child-menu") {
+            return childMenu(argc, argv);
+        }
+        if (a == "--child-game" && i + 1 < argc) {
+            return childGame(argc, argv, std::atoi(argv[i + 1]));
+        }
+        if (a == "--hands" && i + 1 < argc) {
+            hands = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        }
+    }
+    return parent("/proc/self/exe", hands, runs);
+}
