@@ -80,6 +80,7 @@ MenuWindow::MenuWindow(Services services, Actions actions)
     for (int i = 0; i < 6; ++i) {
         auto* button = new QPushButton(this);
         button->setFlat(true);
+        button->setStyleSheet("QPushButton { border: none; background: transparent; }");
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(720 / kTwips, (kButtonsTop + kButtonStep * i) / kTwips, 2295 / kTwips,
                             675 / kTwips);

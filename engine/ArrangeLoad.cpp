@@ -26,7 +26,7 @@ void placeCurrentCard(Run& r) {
     const int kind = r.currentKind();
     KindCopies& copies = r.s.WorkHand[kind];
     if (!holdsCurrentCard(copies, r.s.CurCard)) {
-        copies[slotForCurrentCard(copies)] = CardSlot{0, r.s.CurCard, 7};
+        copies[slotForCurrentCard(copies, r.s.CurCard)] = CardSlot{0, r.s.CurCard, 7};
     }
     r.s.CurCode = 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/ArrangeRun.h"
 
+#include "engine/HandSlots.h"
+
 #include <bit>
 #include <string>
 
@@ -11,6 +13,11 @@ int slotForCurrentCard(const KindCopies& copies) {
         used += copies[copy].State != 0 ? 1 : 0;
     }
     return used + 1;
+}
+
+int slotForCurrentCard(const KindCopies& copies, int card) {
+    const int copy = FreeSlotFor(copies, card);
+    return copy != 0 ? copy : slotForCurrentCard(copies);
 }
 
 bool holdsCurrentCard(const KindCopies& copies, int card) {

@@ -211,8 +211,13 @@ void seqDown(Run& r);    // 503
 void findMixed(Run& r);  // 603
 void findPairs(Run& r);  // 701..703
 
-// The card in play's slot: 1 + the copies 1..3 of its kind that are in use.
+// The plain slot rule: 1 + the copies 1..3 of its kind that are in use. That copy may still
+// hold another card's entry (a discard of the seat), which overwriting it would lose.
 int slotForCurrentCard(const KindCopies& copies);
+// The copy the card in play takes among these copies: the slot rule wherever that loses
+// nothing, else room found as a new entry of the seat's Hand finds it (FreeSlotFor), and the
+// slot rule again only when all four copies hold cards that must stay.
+int slotForCurrentCard(const KindCopies& copies, int card);
 // True when the card in play is already entered among these copies (the dealer's 21st card,
 // dealt into its hand and in play at the same time).
 bool holdsCurrentCard(const KindCopies& copies, int card);

@@ -29,13 +29,12 @@ int firstFreeCopy(const KindCopies& copies) {
     return used + 1;
 }
 
-// Behind every other card: each card of a laid-out row lies under the card of the next slot.
-void sendToBack(TableControls& controls, int card) {
+long lowestZOrder(const TableControls& controls) {
     long lowest = 0;
     for (const CardSprite& c : controls.cmdCARD) {
         lowest = std::min(lowest, c.ZOrder);
     }
-    controls.cmdCARD[card].ZOrder = lowest - 1;
+    return lowest;
 }
 
 void showDealtCard(TableState& s, int card, int kind) {
@@ -49,12 +48,15 @@ void showDealtCard(TableState& s, int card, int kind) {
     }
 }
 
+// Each card of a laid-out row goes behind every other card, so that it lies under the card of
+// the next slot. Moving a card does not change the stacking, so the lowest place is found once.
 void layOutRow(Table& t, int v) {
     const SlotRow& row = t.s.SlotTable[t.s.CurSeat];
+    long lowest = lowestZOrder(t.s.controls);
     for (int slot = v; slot >= 1; --slot) {
         const int card = row[slot].Card;
         MoveCard(t, "快速", card, row[slot].Left, row[slot].Top);
-        sendToBack(t.s.controls, card);
+        t.s.controls.cmdCARD[card].ZOrder = --lowest;
     }
 }
 

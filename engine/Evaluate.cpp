@@ -21,7 +21,8 @@ void copyHandWithCurrentCard(TableState& s, int seat, int kind) {
     }
     KindCopies& copies = s.WorkHand2[kind];
     if (!arrange::holdsCurrentCard(copies, s.CurCard)) {
-        copies[arrange::slotForCurrentCard(copies)] = CardSlot{0, s.CurCard, s.CurSource};
+        copies[arrange::slotForCurrentCard(copies, s.CurCard)] =
+            CardSlot{0, s.CurCard, s.CurSource};
     }
     s.CurCode = 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <cstdio>
 
 #include "engine/EvaluateSteps.h"
 
@@ -18,11 +19,38 @@ struct TreeNode {
     int leaf = -1;  // the outcome slot of the rows that end at this op
 };
 
-struct PreparedRows {
-    std::array<arrange::CompiledOps, kRows + 1> compiled;
-    std::vector<TreeNode> tree;  // node 0: the load every row starts with
+// The fixed-group ops (301..304, 401, 402) as bits 0..5. One that cannot form its group on the
+// load never forms it later (marking only lowers the counts), so it can be left out of the rows.
+constexpr int kFixedOps = 6;
+constexpr int kFixedSets = 1 << kFixedOps;
+
+int fixedOpBit(int op) {
+    switch (op) {
+        case 301:
+        case 302:
+        case 303:
+        case 304:
+            return op - 301;
+        case 401:
+        case 402:
+            return op - 401 + 4;
+        default:
+            return -1;
+    }
+}
+
+// The rows as a tree of the ops they begin with alike, each row without the fixed-group ops
+// outside one set.
+struct RowTree {
+    std::vector<TreeNode> nodes;  // node 0: the load every row starts with
     std::array<int, kRows + 1> leafOfRow{};
     int leaves = 0;
+};
+
+struct PreparedRows {
+    unsigned generation = 0;  // a new number for every table prepared
+    std::array<arrange::CompiledOps, kRows + 1> compiled;
+    std::array<RowTree, kFixedSets> trees;  // by the set of fixed-group ops kept
     bool shared = false;
 };
 
@@ -57,51 +85,121 @@ int childWithOp(std::vector<TreeNode>& tree, int node, int op) {
     return child;
 }
 
-void buildTree(PreparedRows& p, const ModuleState& m) {
+bool allGroupingRows(const ModuleState& m) {
     const int count = std::min(m.StrategyCount, kRows);
     for (int i = 1; i <= count; ++i) {
         if (!isGroupingRow(m.Strategies[i])) {
-            return;
+            return false;
         }
     }
-    p.tree.push_back(TreeNode{95, 0, {}, -1});
+    return true;
+}
+
+bool keeps(int fixedSet, int op) {
+    const int bit = fixedOpBit(op);
+    return bit < 0 || (fixedSet & (1 << bit)) != 0;
+}
+
+RowTree buildTree(const ModuleState& m, int fixedSet) {
+    RowTree tree;
+    const int count = std::min(m.StrategyCount, kRows);
+    tree.nodes.push_back(TreeNode{95, 0, {}, -1});
     for (int i = 1; i <= count; ++i) {
         const OpList& row = m.Strategies[i];
         int node = 0;
         for (std::size_t pos = 1; pos < row.size(); ++pos) {
-            node = childWithOp(p.tree, node, row[pos]);
+            if (!keeps(fixedSet, row[pos])) {
+                continue;
+            }
+            node = childWithOp(tree.nodes, node, row[pos]);
             if (endsRun(row[pos])) {
                 break;
             }
         }
-        TreeNode& end = p.tree[static_cast<std::size_t>(node)];
+        TreeNode& end = tree.nodes[static_cast<std::size_t>(node)];
         if (end.leaf < 0) {
-            end.leaf = p.leaves++;
+            end.leaf = tree.leaves++;
         }
-        p.leafOfRow[static_cast<std::size_t>(i)] = end.leaf;
+        tree.leafOfRow[static_cast<std::size_t>(i)] = end.leaf;
+    }
+    return tree;
+}
+
+void buildTrees(PreparedRows& p, const ModuleState& m) {
+    if (!allGroupingRows(m)) {
+        return;
+    }
+    for (int set = 0; set < kFixedSets; ++set) {
+        p.trees[static_cast<std::size_t>(set)] = buildTree(m, set);
     }
     p.shared = true;
 }
 
+// The fixed-group ops that can still form their group on this load.
+int possibleFixedOps(std::uint32_t atLeast1, int ruleVariant) {
+    int set = 0;
+    for (int op : {301, 302, 303, 304, 401, 402}) {
+        const std::uint32_t kinds = arrange::fixedGroupKinds(op);
+        const bool ruled = (op != 303 && op != 304) || ruleVariant == 3;
+        if (ruled && (atLeast1 & kinds) == kinds) {
+            set |= 1 << fixedOpBit(op);
+        }
+    }
+    return set;
+}
+
 PreparedRows prepare(const ModuleState& m) {
+    thread_local unsigned generations = 0;
     PreparedRows p;
+    p.generation = ++generations;
     for (int i = 1; i <= kRows; ++i) {
         p.compiled[static_cast<std::size_t>(i)] = arrange::compileOps(m.Strategies[i]);
     }
-    buildTree(p, m);
+    buildTrees(p, m);
     return p;
+}
+
+}  // namespace
+
+namespace {
+
+// The strategy table laid out flat: each row's length, then its ops. Comparing one flat list
+// costs less than comparing thirty lists, once for every evaluation.
+void flatten(const ModuleState& m, std::vector<int>& flat) {
+    flat.clear();
+    flat.push_back(m.StrategyCount);
+    for (int i = 1; i <= kRows; ++i) {
+        const OpList& row = m.Strategies[i];
+        flat.push_back(static_cast<int>(row.size()));
+        flat.insert(flat.end(), row.begin(), row.end());
+    }
+}
+
+bool sameTable(const ModuleState& m, const std::vector<int>& flat) {
+    if (flat.empty() || flat[0] != m.StrategyCount) {
+        return false;
+    }
+    std::size_t at = 1;
+    for (int i = 1; i <= kRows; ++i) {
+        const OpList& row = m.Strategies[i];
+        if (at + row.size() >= flat.size() || flat[at] != static_cast<int>(row.size()) ||
+            !std::equal(row.begin(), row.end(),
+                        flat.begin() + static_cast<std::ptrdiff_t>(at + 1))) {
+            return false;
+        }
+        at += row.size() + 1;
+    }
+    return true;
 }
 
 }  // namespace
 
 const PreparedRows& prepareRows(const ModuleState& m) {
     // The table is fixed once built; a changed table (a test's own rows) is prepared again.
-    thread_local StrategyTable seen;
-    thread_local int seenCount = -1;
+    thread_local std::vector<int> seen;
     thread_local PreparedRows prepared;
-    if (seenCount != m.StrategyCount || !(seen == m.Strategies)) {
-        seen = m.Strategies;
-        seenCount = m.StrategyCount;
+    if (!sameTable(m, seen)) {
+        flatten(m, seen);
         prepared = prepare(m);
     }
     return prepared;
@@ -114,16 +212,55 @@ const arrange::CompiledOps& compiledRow(const PreparedRows& p, int row) {
     return p.compiled[static_cast<std::size_t>(row)];
 }
 
-// Each leaf's outcome and the copies its rows marked, kept between calls to spare the
-// allocation.
-struct SharedRows::Impl {
-    struct LeafMarks {
-        std::array<arrange::MarkLog::Mark, kKinds * kCopies> marks;
-        int count = 0;
+// What a walk of the tree reads: the free and in-hand copies of the load, the card in play's
+// kind and source, the rule variant and the rows. A walk starts with CurCode 0 (the tree only
+// runs while the card in play is placed) and with no result.
+struct WalkKey {
+    std::array<std::uint8_t, kKinds + 1> freeCopies{};
+    std::array<std::uint8_t, kKinds + 1> inHand{};
+    int kind = 0;
+    int source = 0;
+    int ruleVariant = 0;
+    unsigned generation = 0;  // 0: no walk kept
+    bool operator==(const WalkKey&) const = default;
+
+    std::size_t hash() const {
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(kKinds); ++k) {
+            mix(static_cast<std::uint64_t>(freeCopies[k]) | (std::uint64_t{inHand[k]} << 8));
+        }
+        mix(static_cast<std::uint64_t>(kind) | (static_cast<std::uint64_t>(source) << 8) |
+            (static_cast<std::uint64_t>(ruleVariant) << 16));
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+// One walk's outcome for every leaf: the count, CurCode, what the marks add to the load's
+// tally and the marks themselves (for the trials written afterwards). It depends on the
+// WalkKey alone, so an equal position met again (the same seat offered another copy of a
+// kind, or evaluated again after a step that changed nothing it reads) is not walked again.
+struct WalkResult {
+    struct Leaf {
+        int left = 0;
+        int curCode = 0;
+        TrialTally added;
+        int firstMark = 0;
+        int markCount = 0;
     };
+    WalkKey key;
+    std::array<Leaf, kRows> leaves;
+    std::vector<arrange::MarkLog::Mark> marks;
+};
+
+// The walks kept, by the hash of their key; a new walk replaces the one in its place.
+struct SharedRows::Impl {
+    static constexpr std::size_t kKept = 4096;
+    std::vector<WalkResult> kept = std::vector<WalkResult>(kKept);
     std::array<RowOutcome, kRows> outcomes;
-    std::array<LeafMarks, kRows> marks;
     arrange::MarkLog log;
+    const RowTree* tree = nullptr;       // the tree of the last run
+    const WalkResult* result = nullptr;  // and its outcome
 
     static Impl& instance() {
         thread_local Impl impl;
@@ -137,19 +274,45 @@ SharedRows::SharedRows(const PreparedRows& prepared, Table& t, int seat,
 
 namespace {
 
+TrialTally difference(const TrialTally& a, const TrialTally& b) {
+    TrialTally d;
+    d.sums.total = a.sums.total - b.sums.total;
+    d.sums.loose = a.sums.loose - b.sums.loose;
+    d.sums.pairs = a.sums.pairs - b.sums.pairs;
+    d.sums.laid = a.sums.laid - b.sums.laid;
+    d.mixedBig = a.mixedBig - b.mixedBig;
+    d.mixedSmall = a.mixedSmall - b.mixedSmall;
+    return d;
+}
+
+TrialTally sum(const TrialTally& a, const TrialTally& b) {
+    TrialTally t;
+    t.sums.total = a.sums.total + b.sums.total;
+    t.sums.loose = a.sums.loose + b.sums.loose;
+    t.sums.pairs = a.sums.pairs + b.sums.pairs;
+    t.sums.laid = a.sums.laid + b.sums.laid;
+    t.mixedBig = a.mixedBig + b.mixedBig;
+    t.mixedSmall = a.mixedSmall + b.mixedSmall;
+    return t;
+}
+
 // Depth first through the tree; the tally of the trial follows the copies marked on the way.
 struct TreeWalk {
     arrange::Run& r;
     const std::vector<TreeNode>& tree;
-    SharedRows::Impl& impl;
+    arrange::MarkLog& log;
+    WalkResult& out;
+    const TrialTally& base;
     TrialTally tally;
 
     void record(int leaf) {
-        const auto at = static_cast<std::size_t>(leaf);
-        impl.outcomes[at] = {r.result, r.s.CurCode, finishScore(tally, r.s.CurCode)};
-        auto& kept = impl.marks[at];
-        kept.count = impl.log.count;
-        std::copy_n(impl.log.marks.begin(), impl.log.count, kept.marks.begin());
+        WalkResult::Leaf& l = out.leaves[static_cast<std::size_t>(leaf)];
+        l.left = r.result;
+        l.curCode = r.s.CurCode;
+        l.added = difference(tally, base);
+        l.firstMark = static_cast<int>(out.marks.size());
+        l.markCount = log.count;
+        out.marks.insert(out.marks.end(), log.marks.begin(), log.marks.begin() + log.count);
     }
 
     // Runs the node's op; true when it ends the run.
@@ -157,10 +320,10 @@ struct TreeWalk {
         if (node.fixedKinds != 0 && (r.masks().atLeast1 & node.fixedKinds) != node.fixedKinds) {
             return false;
         }
-        const int marked = impl.log.count;
+        const int marked = log.count;
         const bool ended = arrange::runOneOp(r, node.op);
-        if (impl.log.count != marked) {
-            addMarks(tally, impl.log, marked);
+        if (log.count != marked) {
+            addMarks(tally, log, marked);
         }
         return ended;
     }
@@ -198,27 +361,53 @@ bool SharedRows::run() {
         return false;  // a placed card keeps CurCode from row to row: run the rows in turn
     }
     Impl& impl = Impl::instance();
-    impl.log.count = 0;
-    impl.log.onLoad = true;  // loadOnce left WorkHand loaded
-    arrange::Run r(t_, seat_);
-    r.loaded = &loaded_;
-    r.log = &impl.log;
-    r.writesWork = false;  // WorkHand stays the load; the trials are rebuilt from the marks
-    TreeWalk{r, prepared_.tree, impl, base_}.visit(0);
+    const int fixedSet = possibleFixedOps(loaded_.counts.masks.atLeast1, t_.module.RuleVariant);
+    impl.tree = &prepared_.trees[static_cast<std::size_t>(fixedSet)];
+
+    WalkKey key;
+    key.freeCopies = loaded_.counts.freeCopies;
+    key.inHand = loaded_.counts.inHand;
+    key.kind = t_.s.Deck[t_.s.CurCard];
+    key.source = t_.s.CurSource;
+    key.ruleVariant = t_.module.RuleVariant;
+    key.generation = prepared_.generation;
+    WalkResult& walk = impl.kept[key.hash() % Impl::kKept];
+    struct D { long n=0, miss=0; ~D(){std::fprintf(stderr,"MEMO n=%ld miss=%ld\n",n,miss);} };
+    static D d; ++d.n;
+    if (!(walk.key == key)) { ++d.miss;
+        walk.key = WalkKey{};  // not kept should the walk fail
+        walk.marks.clear();
+        impl.log.count = 0;
+        impl.log.onLoad = true;  // loadOnce left WorkHand loaded
+        arrange::Run r(t_, seat_);
+        r.loaded = &loaded_;
+        r.log = &impl.log;
+        r.writesWork = false;  // WorkHand stays the load; the trials are rebuilt from the marks
+        TreeWalk{r, impl.tree->nodes, impl.log, walk, base_, base_}.visit(0);
+        walk.key = key;
+    }
+    impl.result = &walk;
+    for (int leaf = 0; leaf < impl.tree->leaves; ++leaf) {
+        const WalkResult::Leaf& l = walk.leaves[static_cast<std::size_t>(leaf)];
+        impl.outcomes[static_cast<std::size_t>(leaf)] = {
+            l.left, l.curCode, finishScore(sum(base_, l.added), l.curCode)};
+    }
     return true;
 }
 
 const RowOutcome& SharedRows::outcome(int row) const {
-    const int leaf = prepared_.leafOfRow[static_cast<std::size_t>(row)];
+    const int leaf = Impl::instance().tree->leafOfRow[static_cast<std::size_t>(row)];
     return Impl::instance().outcomes[static_cast<std::size_t>(leaf)];
 }
 
 void SharedRows::trialOf(int row, SeatHand& hand) const {
-    const int leaf = prepared_.leafOfRow[static_cast<std::size_t>(row)];
-    const Impl::LeafMarks& kept = Impl::instance().marks[static_cast<std::size_t>(leaf)];
+    const Impl& impl = Impl::instance();
+    const int leaf = impl.tree->leafOfRow[static_cast<std::size_t>(row)];
+    const WalkResult::Leaf& l = impl.result->leaves[static_cast<std::size_t>(leaf)];
     hand = loaded_.work;
-    for (int i = 0; i < kept.count; ++i) {
-        const arrange::MarkLog::Mark& m = kept.marks[static_cast<std::size_t>(i)];
+    for (int i = 0; i < l.markCount; ++i) {
+        const arrange::MarkLog::Mark& m =
+            impl.result->marks[static_cast<std::size_t>(l.firstMark + i)];
         hand[m.kind][m.copy].Code = m.code;
     }
 }

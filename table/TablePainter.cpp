@@ -146,26 +146,38 @@ TableSnapshot TableSnapshot::of(const TableState& s) {
             card.Caption, card.ZOrder};
     }
     const TableControls& c = s.controls;
-    std::ostringstream rest;
-    auto control = [&rest](const Control& k) {
-        rest << k.Left << ',' << k.Top << ',' << k.Visible << k.Enabled << k.Caption << ';';
+    auto look = [](const Control& k) {
+        std::ostringstream out;
+        out << k.Left << ',' << k.Top << ',' << k.Visible << k.Enabled << k.Caption;
+        return out.str();
+    };
+    // A label is auto-sized: the area is generous room from its corner.
+    auto label = [&](const Control& k, int w, int h) {
+        snap.parts.push_back({QRect(k.Left / kTwips, k.Top / kTwips, w, h), look(k)});
     };
     for (int seat = 1; seat <= 3; ++seat) {
-        control(c.picPhoto[seat]);
-        control(c.lbl玩家[seat]);
-        control(c.lbl玩家分数[seat]);
-        rest << c.picPhotoAvatar[seat] << ';';
+        snap.parts.push_back({rectOf(c.picPhoto[seat]),
+                              look(c.picPhoto[seat]) + std::to_string(c.picPhotoAvatar[seat])});
+        label(c.lbl玩家[seat], 160, 28);
+        label(c.lbl玩家分数[seat], 160, 28);
     }
-    for (const Control* k :
-         {&c.Pic吃碰胡, &c.吃牌按钮, &c.碰牌按钮, &c.胡牌按钮, &c.摸牌按钮, &c.自动出牌按钮,
-          &c.剩余牌数, &c.Pic碰, &c.PicMenubox, &c.lblMusictip, &c.Label2}) {
-        control(*k);
-    }
-    rest << c.摸牌按钮Picture << ',' << c.自动出牌按钮Picture << ',' << c.ImgFuncMenuBorder;
+    label(c.剩余牌数, 220, 30);
+    label(c.Label2, 460, 26);
+    label(c.Pic碰, 140, 130);
+    std::ostringstream panel;
+    panel << look(c.Pic吃碰胡) << look(c.吃牌按钮) << look(c.碰牌按钮) << look(c.胡牌按钮);
+    snap.parts.push_back({rectOf(c.Pic吃碰胡), panel.str()});
+    snap.parts.push_back(
+        {rectOf(c.摸牌按钮), look(c.摸牌按钮) + std::to_string(c.摸牌按钮Picture)});
+    snap.parts.push_back({QRect(c.自动出牌按钮.Left / kTwips, c.自动出牌按钮.Top / kTwips, 90, 50),
+                          look(c.自动出牌按钮) + std::to_string(c.自动出牌按钮Picture)});
+    std::ostringstream music;
+    music << look(c.PicMenubox) << look(c.lblMusictip) << c.ImgFuncMenuBorder;
     for (int i = 1; i <= 7; ++i) {
-        rest << ',' << c.ImgFuncMenuPicture[i];
+        music << ',' << c.ImgFuncMenuPicture[i];
     }
-    snap.rest = rest.str();
+    // The music tip stands above the box and may reach past its right end.
+    snap.parts.push_back({rectOf(c.PicMenubox).adjusted(0, -30, 80, 0), music.str()});
     return snap;
 }
 

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/TableState.h"
 
@@ -23,7 +24,13 @@ struct TableSnapshot {
         bool operator==(const Sprite&) const = default;
     };
     std::array<Sprite, 81> sprites;
-    std::string rest;  // every other drawn property, in one comparable text
+    // Every other drawn thing: the area it may cover and its drawn properties as text.
+    struct Part {
+        QRect area;
+        std::string look;
+        bool operator==(const Part&) const = default;
+    };
+    std::vector<Part> parts;
 
     static TableSnapshot of(const TableState& s);
 };

@@ -1,6 +1,7 @@
 #include "table/TablePictures.h"
 
 #include "assets/AssetFiles.h"
+#include "engine/CardModel.h"
 #include "platform/ProgramError.h"
 #include "platform/ProgramPaths.h"
 
@@ -9,6 +10,15 @@ namespace korvel {
 namespace {
 QPixmap fromFile(const char* literal) {
     return loadPicture(programPath(literal));
+}
+
+std::vector<QPixmap> cells(const QPixmap& picture, int rows, int columns) {
+    const PictureClip clip(picture, rows, columns);
+    std::vector<QPixmap> out;
+    for (int i = 0; i < clip.cellCount(); ++i) {
+        out.push_back(clip.cell(i));
+    }
+    return out;
 }
 
 template <std::size_t N>
@@ -22,9 +32,9 @@ std::vector<QPixmap> fromFiles(const std::array<const char*, N>& literals) {
 }  // namespace
 
 TablePictures::TablePictures(const ImageList& game)
-    : faces_(game.picture(1), 2, 10),
-      greyFaces_(game.picture(3), 2, 10),
-      avatars_(game.picture(5), 4, 6),
+    : faces_(cells(game.picture(1), 2, 10)),
+      greyFaces_(cells(game.picture(3), 2, 10)),
+      avatars_(cells(game.picture(5), 4, 6)),
       back_(game.picture(2)),
       background_(game.picture(4)),
       panel_(fromFile(assetfile::kActionPanel)),
@@ -46,9 +56,11 @@ TablePictures::TablePictures(const ImageList& game)
 QPixmap TablePictures::card(const CardPicture& picture) const {
     switch (picture.kind) {
         case CardPicture::Kind::Face:
-            return faces_.cell(picture.cardKind - 1);
+            checkKind(picture.cardKind);
+            return faces_[static_cast<std::size_t>(picture.cardKind - 1)];
         case CardPicture::Kind::GreyFace:
-            return greyFaces_.cell(picture.cardKind - 1);
+            checkKind(picture.cardKind);
+            return greyFaces_[static_cast<std::size_t>(picture.cardKind - 1)];
         case CardPicture::Kind::Back:
             return back_;
         case CardPicture::Kind::None:
@@ -57,8 +69,11 @@ QPixmap TablePictures::card(const CardPicture& picture) const {
     return {};
 }
 
-QPixmap TablePictures::avatar(int number) const {
-    return avatars_.cell(number);
+const QPixmap& TablePictures::avatar(int number) const {
+    if (number < 0 || number >= static_cast<int>(avatars_.size())) {
+        failProgram("avatar " + std::to_string(number));
+    }
+    return avatars_[static_cast<std::size_t>(number)];
 }
 
 const QPixmap& TablePictures::actionButton(int which, bool enabled) const {

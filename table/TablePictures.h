@@ -21,7 +21,7 @@ class TablePictures {
     // What a card control shows, at its own size; a null pixmap for "no picture".
     QPixmap card(const CardPicture& picture) const;
     const QPixmap& background() const { return background_; }
-    QPixmap avatar(int number) const;
+    const QPixmap& avatar(int number) const;
     const QPixmap& actionButton(int which, bool enabled) const;  // 0 吃, 1 碰, 2 胡
     const QPixmap& panel() const { return panel_; }
     // CuMopaiImageList item 1..24; a null pixmap for 0.
@@ -32,7 +32,8 @@ class TablePictures {
     const QPixmap& icon() const { return icon_; }
 
   private:
-    PictureClip faces_, greyFaces_, avatars_;
+    // Cut once: painting takes them many times a second.
+    std::vector<QPixmap> faces_, greyFaces_, avatars_;
     QPixmap back_, background_, panel_, icon_;
     std::array<QPixmap, 6> actionButtons_;  // normal 吃 碰 胡, then dark
     std::vector<QPixmap> promptFrames_;     // 24

@@ -244,25 +244,29 @@ void TableWindow::syncChildren() {
 
 void TableWindow::sync() {
     TableSnapshot now = TableSnapshot::of(t_.s);
-    if (now.rest != drawn_->rest) {
-        update();
-    } else {
-        QRegion dirty;
-        for (std::size_t i = 0; i < now.sprites.size(); ++i) {
-            const auto& was = drawn_->sprites[i];
-            const auto& is = now.sprites[i];
-            if (!(was == is)) {
-                if (was.visible) {
-                    dirty += was.rect;
-                }
-                if (is.visible) {
-                    dirty += is.rect;
-                }
+    QRegion dirty;
+    for (std::size_t i = 0; i < now.sprites.size(); ++i) {
+        const auto& was = drawn_->sprites[i];
+        const auto& is = now.sprites[i];
+        if (!(was == is)) {
+            if (was.visible) {
+                dirty += was.rect;
+            }
+            if (is.visible) {
+                dirty += is.rect;
             }
         }
-        if (!dirty.isEmpty()) {
-            update(dirty);
+    }
+    for (std::size_t i = 0; i < now.parts.size(); ++i) {
+        if (i >= drawn_->parts.size()) {
+            dirty += now.parts[i].area;
+        } else if (!(drawn_->parts[i] == now.parts[i])) {
+            dirty += drawn_->parts[i].area;
+            dirty += now.parts[i].area;
         }
+    }
+    if (!dirty.isEmpty()) {
+        update(dirty);
     }
     *drawn_ = std::move(now);
     syncChildren();

@@ -139,5 +139,32 @@ TEST_F(EndToEnd, ToolbarExitReturnsToTheMenuWhoseExitButtonEndsTheProgram) {
     EXPECT_FALSE(std::filesystem::exists(exitDumpPath()));
 }
 
+TEST_F(EndToEnd, EscDuringTheFirstSlideInOpensTheNewPlayerDialog) {
+    App app(fastOptions(kSpeed));
+    EventScript script;
+    script
+        .when(
+            "menu sliding in",
+            [&] { return app.menu() && app.menu()->isVisible() && !app.menu()->logoVisible(); },
+            [&] {
+                EXPECT_TRUE(app.menu()->keyPreview());
+                QTest::keyClick(app.menu(), Qt::Key_Escape);
+            })
+        .when(
+            "new-player dialog", [] { return activeModal<NewPlayerDialog>() != nullptr; }, [] {})
+        // The reveal goes on behind the dialog.
+        .when(
+            "buttons behind the dialog",
+            [&] { return app.menu()->buttonVisible(6) && activeModal<NewPlayerDialog>(); },
+            [] { click(child(*activeModal<NewPlayerDialog>(), "cmd返回")); })
+        .when(
+            "menu ready", [&] { return QApplication::activeModalWidget() == nullptr; },
+            [&] {
+                EXPECT_EQ(app.tableWindow(), nullptr);
+                click(app.menu()->menuButton(6));
+            });
+    run(script, app);
+}
+
 }  // namespace
 }  // namespace korvel::testing

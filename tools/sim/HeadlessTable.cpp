@@ -5,9 +5,10 @@
 
 namespace korvel::sim {
 
-Host::Answer AnsweringHost::messageBox(const std::string& /*text*/, const std::string& /*title*/,
+Host::Answer AnsweringHost::messageBox(const std::string& text, const std::string& /*title*/,
                                        Buttons buttons) {
     ++messageBoxes;
+    lastText = text;
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 

@@ -31,6 +31,7 @@ class AnsweringHost : public Host {
 
     long messageBoxes = 0;
     long resultDialogs = 0;
+    std::string lastText;  // the text of the last message box
 };
 
 struct HeadlessTable {

@@ -4,8 +4,26 @@
 
 namespace korvel::sim {
 
-ScriptedHuman::ScriptedHuman(Table& table, VirtualPump& pump, Mode mode)
-    : t_(table), pump_(pump), mode_(mode) {}
+namespace {
+
+// Inside the card, well clear of its edges.
+constexpr CardMouse kLeftClick{1, 0, 300, 800};
+
+bool isPickRefusal(const std::string& text) {
+    return text == "你怎么了!不能这样吃!" || text == "你在搞么得，乱来！" ||
+           text == "有三张不能吃!";
+}
+
+}  // namespace
+
+ScriptedHuman::ScriptedHuman(Table& table, VirtualPump& pump, Mode mode,
+                             const std::string& lastMessage, const long& messageCount)
+    : t_(table),
+      pump_(pump),
+      mode_(mode),
+      lastMessage_(lastMessage),
+      messageCount_(messageCount),
+      cards_(table) {}
 
 void ScriptedHuman::install() {
     pump_.setIdleHandler([this] { onIdle(); });
@@ -23,8 +41,16 @@ bool ScriptedHuman::playWaits() const {
     return t_.s.WaitDiscard && t_.s.controls.自动出牌按钮.Visible;
 }
 
+bool ScriptedHuman::pickWaits() const {
+    return t_.s.ChiStep >= 1 && t_.s.ChiStep <= 8 && t_.s.controls.txt吃牌信息.Visible;
+}
+
 void ScriptedHuman::onIdle() {
     if (busy_) {
+        return;
+    }
+    if (pickWaits()) {
+        answer(pick_ ? &ScriptedHuman::clickNextCard : &ScriptedHuman::cancelPick);
         return;
     }
     const bool question = questionWaits();
@@ -68,10 +94,66 @@ void ScriptedHuman::answerQuestion() {
     } else if (c.碰牌按钮.Enabled && pengOffered) {
         ++counts_.pengsTaken;
         碰牌按钮_MouseDown(t_, PanelMouse{1, 0, 450, 360});
+    } else if (chiOffered()) {
+        startChi();
     } else {
         ++counts_.passes;
         Pic吃碰胡_MouseDown(t_, PanelMouse{2, 0, 60, 60});
     }
+}
+
+bool ScriptedHuman::chiOffered() const {
+    const TableState& s = t_.s;
+    return s.controls.吃牌按钮.Enabled && s.CanChi && IsChiCode(s.CurCode);
+}
+
+// The pick is read off the arrangement now: the 吃 button leaves it as it is, and the pick's
+// own check rewrites only the trial arrangement.
+void ScriptedHuman::startChi() {
+    pick_ = PlanChiPick(t_.s);
+    if (!pick_) {
+        ++counts_.chiUnplanned;
+        Pic吃碰胡_MouseDown(t_, PanelMouse{2, 0, 60, 60});
+        return;
+    }
+    if (spoilPicks_) {
+        SpoilChiPlan(t_.s, *pick_);
+    }
+    nextClick_ = 0;
+    ++counts_.chiPicks;
+    counts_.chiForced += pick_->forcedGroups > 0 ? 1 : 0;
+    吃牌按钮_MouseDown(t_, PanelMouse{1, 0, 450, 360});
+}
+
+void ScriptedHuman::clickNextCard() {
+    if (nextClick_ >= pick_->cards.size()) {
+        cancelPick();  // the handlers want more cards than the plan has
+        return;
+    }
+    const int card = pick_->cards[nextClick_++];
+    const CardSprite& sprite = t_.s.controls.cmdCARD[card];
+    if (!sprite.Enabled || !sprite.Visible) {
+        cancelPick();  // a player cannot click it
+        return;
+    }
+    const long before = messageCount_;
+    cards_.cmdCARD_MouseDown(card, kLeftClick);
+    if (messageCount_ != before && isPickRefusal(lastMessage_)) {
+        ++counts_.chiFailed;
+        cancelPick();
+        return;
+    }
+    if (t_.s.ChiStep == 0) {
+        ++counts_.chiMade;
+        counts_.chiForcedMade += pick_->forcedGroups > 0 ? 1 : 0;
+        pick_.reset();
+    }
+}
+
+void ScriptedHuman::cancelPick() {
+    ++counts_.chiCancelled;
+    cards_.Command1_Click();
+    pick_.reset();
 }
 
 void ScriptedHuman::draw() {

@@ -6,9 +6,16 @@
 //     as the A key switches it);
 //   - scripted: draws with the draw button, hands the card choice to the computer with the play
 //     prompt, takes every win with the 胡 button and every 碰 the evaluation offers with the 碰
-//     button, and passes on a 吃 with a right click on the panel.
+//     button, and makes every 吃 the evaluation offers: the 吃 button, then a left click on
+//     each card of the pick, forced copies (逼牌) included, through the table's card handlers;
+//     a pick the handlers refuse is given up with "取消吃牌".
+#include <optional>
+#include <string>
+
 #include "engine/Table.h"
 #include "platform/VirtualPump.h"
+#include "table/CardHandling.h"
+#include "tools/sim/ChiPlan.h"
 
 namespace korvel::sim {
 
@@ -23,12 +30,23 @@ class ScriptedHuman {
         long pengsTaken = 0;
         long passes = 0;
         long autoPlays = 0;
+        long chiPicks = 0;       // 吃 picks started
+        long chiForced = 0;      // of these, picks with forced copies
+        long chiMade = 0;        // picks the check accepted
+        long chiForcedMade = 0;  // of these, with forced copies
+        long chiFailed = 0;      // picks a handler refused with a message
+        long chiCancelled = 0;   // picks given up with "取消吃牌"
+        long chiUnplanned = 0;   // offers passed: the arrangement names no pick
     };
 
-    ScriptedHuman(Table& table, VirtualPump& pump, Mode mode);
+    // The host's last message text and its count of messages: a refused pick shows up there.
+    ScriptedHuman(Table& table, VirtualPump& pump, Mode mode, const std::string& lastMessage,
+                  const long& messageCount);
     // Becomes the pump's idle handler.
     void install();
     const Counts& counts() const { return counts_; }
+    // Proves the fallback: every pick clicks one wrong card, so the handlers refuse it.
+    void spoilPicks() { spoilPicks_ = true; }
 
   private:
     void onIdle();
@@ -36,7 +54,12 @@ class ScriptedHuman {
     bool questionWaits() const;
     bool drawWaits() const;
     bool playWaits() const;
+    bool pickWaits() const;
     void answerQuestion();
+    bool chiOffered() const;
+    void startChi();
+    void clickNextCard();
+    void cancelPick();
     void draw();
     void play();
     void playForMe();
@@ -44,7 +67,13 @@ class ScriptedHuman {
     Table& t_;
     VirtualPump& pump_;
     Mode mode_;
+    const std::string& lastMessage_;
+    const long& messageCount_;
+    CardHandling cards_;
+    std::optional<ChiPlan> pick_;  // the pick under way
+    std::size_t nextClick_ = 0;
     bool busy_ = false;  // an answer is posted or running
+    bool spoilPicks_ = false;
     Counts counts_;
 };
 

@@ -41,10 +41,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
             o.human =
                 value == "scripted" ? ScriptedHuman::Mode::Scripted : ScriptedHuman::Mode::Auto;
         } else if (name == "--inject-fault") {
-            ok = value == "lose" || value == "duplicate" || value == "total";
+            ok = value == "lose" || value == "duplicate" || value == "total" || value == "chi";
             o.fault = value;
         } else if (name == "--trace") {
             o.tracePath = value;
+        } else if (name == "--eval-trace") {
+            o.evalTracePath = value;
         } else {
             error = "unknown option " + name;
             return std::nullopt;

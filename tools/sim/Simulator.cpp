@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "tools/sim/CardCheck.h"
+#include "tools/sim/EvalTraceWriter.h"
 #include "tools/sim/HeadlessTable.h"
 #include "tools/sim/TraceWriter.h"
 
@@ -95,6 +96,16 @@ class Tally : public Observer {
     EventPump& pump_;
 };
 
+// Counts the EvaluateHand calls for the summary; the evaluation trace has one line for each.
+class EvaluationCount : public Observer {
+  public:
+    explicit EvaluationCount(long& count) : count_(count) {}
+    void beforeEvaluate(const TableState& /*s*/, int /*seat*/) override { ++count_; }
+
+  private:
+    long& count_;
+};
+
 // Spoils the table once, for the runs that prove the checks catch what they should.
 class FaultInjector : public Observer {
   public:
@@ -140,15 +151,22 @@ std::string SimResult::summary(bool withChecks) const {
     out.precision(0);
     out << "hands=" << hands << " wins=" << wins << " drawn=" << drawn << " rounds=" << rounds
         << " wins_by_seat=" << winsBySeat[0] << "," << winsBySeat[1] << "," << winsBySeat[2]
-        << " hands_per_sec=" << handsPerSecond();
+        << " hands_per_sec=" << handsPerSecond() << " evals=" << evaluations;
+    if (scripted) {
+        out << " chi_picks=" << human.chiPicks << " chi_forced=" << human.chiForced
+            << " chi_made=" << human.chiMade << " chi_forced_made=" << human.chiForcedMade
+            << " chi_failed=" << human.chiFailed << " chi_cancelled=" << human.chiCancelled
+            << " chi_unplanned=" << human.chiUnplanned;
+    }
     if (withChecks) {
         out << " checks=" << checks << " violations=" << violations;
     }
     return out.str();
 }
 
-SimResult RunSimulation(const SimOptions& options, std::ostream* trace) {
+SimResult RunSimulation(const SimOptions& options, std::ostream* trace, std::ostream* evalTrace) {
     SimResult result;
+    result.scripted = options.human == ScriptedHuman::Mode::Scripted;
     auto table = std::make_unique<HeadlessTable>(options.seed, options.rule);
     Table& t = table->table;
     FanOut fan;
@@ -161,8 +179,15 @@ SimResult RunSimulation(const SimOptions& options, std::ostream* trace) {
                       options.human == ScriptedHuman::Mode::Auto ? "auto" : "scripted");
         fan.add(writer.get());
     }
+    EvaluationCount evaluations(result.evaluations);
+    fan.add(&evaluations);
+    std::unique_ptr<EvalTraceWriter> evalWriter;
+    if (evalTrace != nullptr) {
+        evalWriter = std::make_unique<EvalTraceWriter>(*evalTrace, table->module.RuleVariant);
+        fan.add(evalWriter.get());
+    }
     std::unique_ptr<FaultInjector> injector;
-    if (!options.fault.empty()) {
+    if (!options.fault.empty() && options.fault != "chi") {
         injector = std::make_unique<FaultInjector>(t, options.fault);
         fan.add(injector.get());
     }
@@ -172,7 +197,11 @@ SimResult RunSimulation(const SimOptions& options, std::ostream* trace) {
         fan.add(check.get());
     }
     t.observer = &fan;
-    ScriptedHuman human(t, table->pump, options.human);
+    ScriptedHuman human(t, table->pump, options.human, table->host.lastText,
+                        table->host.messageBoxes);
+    if (options.fault == "chi") {
+        human.spoilPicks();
+    }
     human.install();
     // A hand takes a few virtual minutes at most; a run far past that is a wait that never ends.
     table->pump.setTimeLimit(600.0 * static_cast<double>(options.hands + 1));
@@ -192,6 +221,7 @@ SimResult RunSimulation(const SimOptions& options, std::ostream* trace) {
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.human = human.counts();
     if (check) {
         result.checks = check->checks();
         result.violations = check->violations();

@@ -1,0 +1,186 @@
+#include "tools/sim/ChiPlan.h"
+
+#include <array>
+
+namespace korvel::sim {
+
+namespace {
+
+using Kinds = std::vector<int>;
+
+// The three kinds of a fixed group, none for other codes.
+std::optional<std::array<int, 3>> fixedGroupKinds(int code) {
+    switch (code) {
+        case 301:
+            return std::array<int, 3>{2, 7, 10};
+        case 302:
+            return std::array<int, 3>{12, 17, 20};
+        case 303:
+            return std::array<int, 3>{11, 15, 20};
+        case 304:
+            return std::array<int, 3>{1, 5, 10};
+        case 401:
+            return std::array<int, 3>{11, 12, 13};
+        case 402:
+            return std::array<int, 3>{1, 2, 3};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The kinds of a group of `code` that holds one card of `kind`, that card's kind included.
+std::optional<Kinds> groupKinds(int code, int kind) {
+    if (const auto fixed = fixedGroupKinds(code)) {
+        for (const int k : *fixed) {
+            if (k == kind) {
+                return Kinds(fixed->begin(), fixed->end());
+            }
+        }
+        return std::nullopt;
+    }
+    // A run's code says where the offered kind sits in it.
+    switch (code) {
+        case 502:
+            return Kinds{kind, kind + 1, kind + 2};
+        case 504:
+            return Kinds{kind - 1, kind, kind + 1};
+        case 505:
+            return Kinds{kind - 2, kind - 1, kind};
+        default:
+            break;
+    }
+    // Two of the doubled kind (big for 601, small for 602) and one of the other size.
+    if (code == 601 || code == 602) {
+        const bool doubledIsBig = code == 601;
+        const bool kindIsBig = kind > 10;
+        const int other = kindIsBig ? kind - 10 : kind + 10;
+        if (doubledIsBig == kindIsBig) {
+            return Kinds{kind, kind, other};
+        }
+        return Kinds{other, other, kind};
+    }
+    return std::nullopt;
+}
+
+bool inRange(int kind) {
+    return kind >= 1 && kind <= kKinds;
+}
+
+// Takes one hand card of `kind` with `code` that no earlier pick took.
+class HandPicker {
+  public:
+    HandPicker(const TableState& s, ChiPlan& plan) : s_(s), plan_(plan) {}
+
+    bool take(int kind, int code) {
+        if (!inRange(kind)) {
+            return false;
+        }
+        for (int copy = 1; copy <= kCopies; ++copy) {
+            const CardSlot& c = s_.WorkHand2[kind][copy];
+            if (c.State == 8 && c.Code == code && !taken(c.Card)) {
+                plan_.cards.push_back(c.Card);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool taken(int card) const {
+        for (const int c : plan_.cards) {
+            if (c == card) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    const TableState& s_;
+    ChiPlan& plan_;
+};
+
+// Removes one `kind` from `kinds`: the member the card itself stands for.
+bool dropOne(Kinds& kinds, int kind) {
+    for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+        if (*it == kind) {
+            kinds.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool planMainGroup(const TableState& s, int kind, HandPicker& picker) {
+    auto kinds = groupKinds(s.CurCode, kind);
+    if (!kinds || !dropOne(*kinds, kind)) {
+        return false;
+    }
+    for (const int k : *kinds) {
+        if (!picker.take(k, s.CurCode)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool planForcedGroups(const TableState& s, int kind, HandPicker& picker, ChiPlan& plan) {
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        const CardSlot& c = s.WorkHand2[kind][copy];
+        if (c.State != 8 || picker.taken(c.Card)) {
+            continue;
+        }
+        auto kinds = groupKinds(c.Code, kind);
+        if (!kinds || kinds->size() != 3 || !dropOne(*kinds, kind)) {
+            return false;
+        }
+        plan.cards.push_back(c.Card);
+        for (const int k : *kinds) {
+            if (!picker.take(k, c.Code)) {
+                return false;
+            }
+        }
+        ++plan.forcedGroups;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsChiCode(int code) {
+    return (code >= 301 && code <= 304) || code == 401 || code == 402 || code == 502 ||
+           code == 504 || code == 505 || code == 601 || code == 602;
+}
+
+std::optional<ChiPlan> PlanChiPick(const TableState& s) {
+    if (!IsChiCode(s.CurCode) || s.CurCard < 1 || s.CurCard > kCards) {
+        return std::nullopt;
+    }
+    const int kind = s.Deck[s.CurCard];
+    ChiPlan plan;
+    HandPicker picker(s, plan);
+    if (!planMainGroup(s, kind, picker) || !planForcedGroups(s, kind, picker, plan)) {
+        return std::nullopt;
+    }
+    if (plan.cards.size() > 8) {
+        return std::nullopt;
+    }
+    return plan;
+}
+
+void SpoilChiPlan(const TableState& s, ChiPlan& plan) {
+    if (plan.cards.empty() || s.CurCard < 1 || s.CurCard > kCards) {
+        return;
+    }
+    const int offered = s.Deck[s.CurCard];
+    HandPicker picker(s, plan);
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        for (int copy = 1; copy <= kCopies; ++copy) {
+            const CardSlot& c = s.WorkHand2[kind][copy];
+            if (kind != offered && c.State == 8 && c.Code == 0 && !picker.taken(c.Card)) {
+                plan.cards.back() = c.Card;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace korvel::sim
