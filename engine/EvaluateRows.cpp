@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <cstdio>
 
 #include "engine/EvaluateSteps.h"
 
@@ -182,9 +181,16 @@ bool sameTable(const ModuleState& m, const std::vector<int>& flat) {
     std::size_t at = 1;
     for (int i = 1; i <= kRows; ++i) {
         const OpList& row = m.Strategies[i];
-        if (at + row.size() >= flat.size() || flat[at] != static_cast<int>(row.size()) ||
-            !std::equal(row.begin(), row.end(),
-                        flat.begin() + static_cast<std::ptrdiff_t>(at + 1))) {
+        if (at + row.size() >= flat.size() || flat[at] != static_cast<int>(row.size())) {
+            return false;
+        }
+        // One pass without an early way out: the rows almost always match.
+        const int* seen = flat.data() + at + 1;
+        int differs = 0;
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            differs |= row[j] ^ seen[j];
+        }
+        if (differs != 0) {
             return false;
         }
         at += row.size() + 1;
@@ -248,7 +254,6 @@ struct WalkResult {
         int firstMark = 0;
         int markCount = 0;
     };
-    WalkKey key;
     std::array<Leaf, kRows> leaves;
     std::vector<arrange::MarkLog::Mark> marks;
 };
@@ -256,6 +261,7 @@ struct WalkResult {
 // The walks kept, by the hash of their key; a new walk replaces the one in its place.
 struct SharedRows::Impl {
     static constexpr std::size_t kKept = 4096;
+    std::vector<WalkKey> keys = std::vector<WalkKey>(kKept);  // apart, to look up in few lines
     std::vector<WalkResult> kept = std::vector<WalkResult>(kKept);
     std::array<RowOutcome, kRows> outcomes;
     arrange::MarkLog log;
@@ -371,11 +377,11 @@ bool SharedRows::run() {
     key.source = t_.s.CurSource;
     key.ruleVariant = t_.module.RuleVariant;
     key.generation = prepared_.generation;
-    WalkResult& walk = impl.kept[key.hash() % Impl::kKept];
-    struct D { long n=0, miss=0; ~D(){std::fprintf(stderr,"MEMO n=%ld miss=%ld\n",n,miss);} };
-    static D d; ++d.n;
-    if (!(walk.key == key)) { ++d.miss;
-        walk.key = WalkKey{};  // not kept should the walk fail
+    const std::size_t place = key.hash() % Impl::kKept;
+    WalkKey& keptKey = impl.keys[place];
+    WalkResult& walk = impl.kept[place];
+    if (!(keptKey == key)) {
+        keptKey = WalkKey{};  // not kept should the walk fail
         walk.marks.clear();
         impl.log.count = 0;
         impl.log.onLoad = true;  // loadOnce left WorkHand loaded
@@ -384,7 +390,7 @@ bool SharedRows::run() {
         r.log = &impl.log;
         r.writesWork = false;  // WorkHand stays the load; the trials are rebuilt from the marks
         TreeWalk{r, impl.tree->nodes, impl.log, walk, base_, base_}.visit(0);
-        walk.key = key;
+        keptKey = key;
     }
     impl.result = &walk;
     for (int leaf = 0; leaf < impl.tree->leaves; ++leaf) {
