@@ -4,14 +4,13 @@
 // or below 10 microseconds.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "platform/RecordingSound.h"
 #include "platform/VirtualPump.h"
+#include "tests/support/HandFixture.h"
 
 namespace korvel {
 namespace {
@@ -43,31 +42,6 @@ CardSlot& nextSlot(SeatHand& hand, int kind) {
         used += hand[kind][copy].State != 0 ? 1 : 0;
     }
     return hand[kind][used + 1];
-}
-
-void dealFromSeed(TableState& s, unsigned seed) {
-    std::vector<int> kinds;
-    for (int kind = 1; kind <= kKinds; ++kind) {
-        kinds.insert(kinds.end(), kCopies, kind);
-    }
-    std::shuffle(kinds.begin(), kinds.end(), std::mt19937(seed));
-    for (int card = 1; card <= kCards; ++card) {
-        s.Deck[card] = kinds[static_cast<std::size_t>(card - 1)];
-    }
-    for (int card = 1; card <= 61; ++card) {
-        const int seat = (card - 1) % 3 + 1;
-        const int kind = s.Deck[card];
-        CardSlot& slot = nextSlot(s.Hand[seat], kind);
-        slot = CardSlot{0, card, 8};
-        KindCopies& copies = s.Hand[seat][kind];
-        const int held = copies[4].Card != 0 ? 4 : (copies[3].Card != 0 ? 3 : 0);
-        for (int copy = 1; copy <= held; ++copy) {
-            copies[copy].Code =
-                held == 4 ? (isBigKind(kind) ? 101 : 103) : (isBigKind(kind) ? 201 : 205);
-        }
-    }
-    s.DrawPos = 61;
-    s.StatusText = "忙";
 }
 
 // The taker lays the group of the take and gives up its first loose card.
@@ -124,7 +98,8 @@ std::vector<Position> positions(Rig& rig) {
     std::vector<Position> list;
     for (unsigned seed = 1; seed <= 32; ++seed) {
         auto table = std::make_unique<Table>(rig.module, rig.services());
-        dealFromSeed(table->s, seed);
+        testing::dealFromSeed(table->s, seed);
+        table->s.StatusText = "忙";
         playTurns(*table, 4 + static_cast<int>(seed % 11));
         list.push_back(Position{std::move(table), static_cast<int>(seed % 3) + 1});
     }

@@ -1,6 +1,5 @@
 #include "dialogs/NewPlayerDialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -69,7 +68,7 @@ Spinner* makeSpinner(QWidget* parent, const char* name, Spinner::Orientation ori
 
 NewPlayerDialog::NewPlayerDialog(ModuleState& state, const QPixmap& avatarSheet, QWidget* opener,
                                  QPixmap background)
-    : QDialog(opener),
+    : ButtonClosedDialog(opener),
       state_(state),
       avatarSheet_(avatarSheet),
       background_(background.isNull() ? loadOptionalPicture(assetfile::kNewPlayerBackground)
@@ -218,26 +217,11 @@ void NewPlayerDialog::cmd返回_Click() {
     finish(QDialog::Rejected);
 }
 
-void NewPlayerDialog::finish(int result) {
-    done(result);
-    if (!inExec_) {
-        runCallback(result);
-    }
-}
-
 void NewPlayerDialog::runCallback(int result) {
     const std::function<void()>& callback = result == QDialog::Accepted ? onAccepted : onBack;
     if (callback) {
         callback();
     }
-}
-
-int NewPlayerDialog::exec() {
-    inExec_ = true;
-    const int result = QDialog::exec();
-    inExec_ = false;
-    runCallback(result);
-    return result;
 }
 
 void NewPlayerDialog::paintEvent(QPaintEvent*) {
@@ -249,16 +233,6 @@ void NewPlayerDialog::paintEvent(QPaintEvent*) {
     }
     p.setPen(QPen(Qt::white, 1));
     p.drawLine(twipsPoint(1845, 1125), twipsPoint(3195, 1125));
-}
-
-void NewPlayerDialog::keyPressEvent(QKeyEvent* event) {
-    // Only the two buttons close the dialog; Esc and Enter do nothing here.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace korvel

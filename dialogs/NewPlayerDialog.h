@@ -3,10 +3,10 @@
 // years of card play, avatar and rule variant. OK stores the profile in the module state; the
 // rule variant is stored the moment an option is clicked, so going back keeps it. Each showing
 // is a fresh dialog with the design values.
-#include <QDialog>
 #include <QPixmap>
 #include <functional>
 
+#include "dialogs/ButtonClosedDialog.h"
 #include "platform/qt/PictureClip.h"
 #include "startup/ModuleState.h"
 
@@ -19,7 +19,7 @@ namespace korvel {
 
 class Spinner;
 
-class NewPlayerDialog : public QDialog {
+class NewPlayerDialog : public ButtonClosedDialog {
     Q_OBJECT
   public:
     // `avatarSheet` is the sheet of 4 rows x 6 avatars (the splash's game picture item 5);
@@ -34,13 +34,8 @@ class NewPlayerDialog : public QDialog {
     std::function<void()> onAccepted;
     std::function<void()> onBack;
 
-    // Shows the dialog modally; returns Accepted for OK, Rejected for back, after the callback.
-    // Shown without a modal loop, the callback runs as the dialog closes.
-    int exec() override;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildProfileControls();
@@ -55,12 +50,10 @@ class NewPlayerDialog : public QDialog {
     void Opt规则_Click(int index);
     void cmd确定_Click();
     void cmd返回_Click();
-    void finish(int result);
-    void runCallback(int result);
+    void runCallback(int result) override;
     void showAvatar(int avatar);
     void chooseAvatarRange(int first, int last);
 
-    bool inExec_ = false;
     ModuleState& state_;
     QPixmap avatarSheet_;
     QPixmap background_;

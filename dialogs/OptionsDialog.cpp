@@ -1,7 +1,6 @@
 #include "dialogs/OptionsDialog.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -57,7 +56,7 @@ QPixmap plainCardDesign() {
 
 OptionsDialog::OptionsDialog(ModuleState& state, WavePlayer& waves, QWidget* opener,
                              QPixmap background, QPixmap cardDesign)
-    : QDialog(opener),
+    : ButtonClosedDialog(opener),
       state_(state),
       waves_(waves),
       background_(background.isNull() ? loadOptionalPicture(assetfile::kOptionsBackground)
@@ -231,26 +230,11 @@ void OptionsDialog::cmdOptionReturn_Click() {
     finish(QDialog::Rejected);
 }
 
-void OptionsDialog::finish(int result) {
-    done(result);
-    if (!inExec_) {
-        runCallback(result);
-    }
-}
-
 void OptionsDialog::runCallback(int result) {
     const std::function<void()>& callback = result == QDialog::Accepted ? onOk : onReturn;
     if (callback) {
         callback();
     }
-}
-
-int OptionsDialog::exec() {
-    inExec_ = true;
-    const int result = QDialog::exec();
-    inExec_ = false;
-    runCallback(result);
-    return result;
 }
 
 void OptionsDialog::paintEvent(QPaintEvent*) {
@@ -260,16 +244,6 @@ void OptionsDialog::paintEvent(QPaintEvent*) {
     } else {
         p.drawPixmap(0, 0, background_);
     }
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    // Only the two buttons close the dialog; Esc and Enter do nothing here.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace korvel

@@ -2,10 +2,10 @@
 // The options dialog: status bar, music, voices and speed switches, the stake and the rule
 // variant. The switches and the stake are a working copy that OK stores and return drops; the
 // rule variant is stored the moment an option is clicked. Each showing is a fresh dialog.
-#include <QDialog>
 #include <QPixmap>
 #include <functional>
 
+#include "dialogs/ButtonClosedDialog.h"
 #include "platform/Sound.h"
 #include "startup/ModuleState.h"
 
@@ -17,7 +17,7 @@ namespace korvel {
 
 class Spinner;
 
-class OptionsDialog : public QDialog {
+class OptionsDialog : public ButtonClosedDialog {
     Q_OBJECT
   public:
     // `opener` is the window that shows the dialog (menu or table), which it is centred on. A
@@ -30,13 +30,8 @@ class OptionsDialog : public QDialog {
     std::function<void()> onOk;      // the settings are stored
     std::function<void()> onReturn;  // nothing stored but a rule option clicked
 
-    // Shows the dialog modally; returns Accepted for OK, Rejected for return, after the
-    // callback. Shown without a modal loop, the callback runs as the dialog closes.
-    int exec() override;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildSwitches();
@@ -55,13 +50,11 @@ class OptionsDialog : public QDialog {
     void selectRule(int index);
     int checkValue(int index) const;
     void playClick();
-    void finish(int result);
-    void runCallback(int result);
+    void runCallback(int result) override;
 
     ModuleState& state_;
     WavePlayer& waves_;
     QPixmap background_;
-    bool inExec_ = false;
     QPushButton* OptCheck[4] = {};
     QLabel* lblChouma = nullptr;
     Spinner* UpDown1 = nullptr;

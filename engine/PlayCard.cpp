@@ -2,12 +2,11 @@
 #include "engine/Engine.h"
 #include "engine/PlayCardRules.h"
 #include "engine/ShowGroupRules.h"
+#include "engine/TakeWin.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr int kHuAnswer = 98;
 
 CardSprite& sprite(Table& t, int card) {
     checkCard(card);
@@ -17,21 +16,10 @@ CardSprite& sprite(Table& t, int card) {
 // A seat whose last group was a 跑, 提 or 偎, and the human always, may still win before it
 // plays. Returns true when the win is taken: nothing is played and the turn stays.
 bool winTakenBeforePlay(Table& t) {
-    TableState& s = t.s;
-    const int seat = s.CurSeat;
+    const int seat = t.s.CurSeat;
     EvaluateHand(t, seat);
     整理牌列(t, seat, OpList{97});
-    if (s.StatusText != "胡牌") {
-        return false;
-    }
-    if (seat == 1 && AskHuman(t, "是否胡牌") != kHuAnswer) {
-        s.StatusText = "忙";
-        return false;
-    }
-    Delay(t.svc.pump, 0.8);
-    整理牌列(t, seat, OpList{97});
-    s.DealerSeat = seat;
-    return true;
+    return TakeFoundWin(t, seat);
 }
 
 // Waits, serving events, for the human's card. Empty when the human hands the choice to the

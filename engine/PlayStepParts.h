@@ -5,8 +5,6 @@
 
 namespace korvel::playstep {
 
-constexpr int kHuAnswer = 98;
-
 // How a piece of the step ends: the step is over, or the seat now in CurSeat draws next
 // (after a discard, or a 跑/提 that makes the seat skip its play).
 enum class Then { StepEnds, CurSeatDraws };

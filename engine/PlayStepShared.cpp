@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/HandSlots.h"
 #include "engine/PlayStepParts.h"
+#include "engine/TakeWin.h"
 
 namespace korvel::playstep {
 
@@ -30,19 +31,8 @@ bool IsPengCode(int code) {
 }
 
 bool WinTaken(Table& t, int seat) {
-    TableState& s = t.s;
     EvaluateHand(t, seat);
-    if (s.StatusText != "胡牌") {
-        return false;
-    }
-    if (seat == 1 && AskHuman(t, "是否胡牌") != kHuAnswer) {
-        s.StatusText = "忙";
-        return false;
-    }
-    Delay(t.svc.pump, 0.8);
-    整理牌列(t, seat, OpList{97});
-    s.DealerSeat = seat;
-    return true;
+    return TakeFoundWin(t, seat);
 }
 
 Then PaoTiEnding(Table& t) {

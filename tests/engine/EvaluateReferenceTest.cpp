@@ -106,20 +106,18 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
             for (int source : {7, 2, 1}) {
                 for (const char* step : {"出摸进牌", "摸牌", "出手中牌", "开牌"}) {
                     TableState& s = tt.s;
-                    s = start;
-                    s.CurCard = start.DrawPos + 1;
-                    s.CurSource = source;
-                    s.CurCode = source == 1 ? 501 : 0;
-                    s.StepText = step;
-                    s.StatusText = "忙";
+                    const auto setPosition = [&] {
+                        s = start;
+                        s.CurCard = start.DrawPos + 1;
+                        s.CurSource = source;
+                        s.CurCode = source == 1 ? 501 : 0;
+                        s.StepText = step;
+                        s.StatusText = "忙";
+                    };
+                    setPosition();
                     referenceEvaluate(tt.table, seat);
                     const Outcome expected = outcomeOf(s);
-                    s = start;
-                    s.CurCard = start.DrawPos + 1;
-                    s.CurSource = source;
-                    s.CurCode = source == 1 ? 501 : 0;
-                    s.StepText = step;
-                    s.StatusText = "忙";
+                    setPosition();
                     EvaluateHand(tt.table, seat);
                     ASSERT_TRUE(outcomeOf(s) == expected)
                         << "seed " << seed << " seat " << seat << " source " << source << " "

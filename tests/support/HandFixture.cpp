@@ -152,15 +152,21 @@ int HandFixture::setCurrent(int kind, int source) {
     return s_.CurCard;
 }
 
-void dealFromSeed(TableState& s, unsigned seed) {
+DeckArray shuffledDeck(unsigned seed) {
     std::vector<int> kinds;
     for (int kind = 1; kind <= kKinds; ++kind) {
         kinds.insert(kinds.end(), kCopies, kind);
     }
     std::shuffle(kinds.begin(), kinds.end(), std::mt19937(seed));
+    DeckArray deck;
     for (int card = 1; card <= kCards; ++card) {
-        s.Deck[card] = kinds[static_cast<std::size_t>(card - 1)];
+        deck[card] = kinds[static_cast<std::size_t>(card - 1)];
     }
+    return deck;
+}
+
+void dealFromSeed(TableState& s, unsigned seed) {
+    s.Deck = shuffledDeck(seed);
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.Hand[seat].fill(KindCopies{});
     }

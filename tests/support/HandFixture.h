@@ -50,8 +50,11 @@ class HandFixture {
     IndexedArray<int, 1, kKinds> handedOut_;
 };
 
-// A seeded deck dealt as the game deals it, with seat 1 the dealer: card j goes to seat
-// (j - 1) mod 3 + 1 for j = 1..61, into the next copy slot of its kind, three copies coded 坎
+// The 80 cards, four copies of each kind, in an order fixed by the seed.
+DeckArray shuffledDeck(unsigned seed);
+
+// A seeded deck (shuffledDeck) dealt as the game deals it, with seat 1 the dealer: card j goes to
+// seat (j - 1) mod 3 + 1 for j = 1..61, into the next copy slot of its kind, three copies coded 坎
 // (201/205) and four 提 (101/103); DrawPos ends at 61. Cards 62..80 are the stock.
 void dealFromSeed(TableState& s, unsigned seed);
 

@@ -3,33 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <algorithm>
 #include <fstream>
 #include <functional>
-#include <random>
 
 #include "platform/ProgramPaths.h"
 #include "table/SavedGameFile.h"
+#include "tests/support/HandFixture.h"
 #include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::shuffledDeck;
 using testing::TestTable;
-
-DeckArray shuffledDeck(unsigned seed) {
-    std::vector<int> kinds;
-    for (int kind = 1; kind <= kKinds; ++kind) {
-        kinds.insert(kinds.end(), kCopies, kind);
-    }
-    std::shuffle(kinds.begin(), kinds.end(), std::mt19937(seed));
-    DeckArray deck;
-    for (int i = 1; i <= kCards; ++i) {
-        deck[i] = kinds[static_cast<std::size_t>(i - 1)];
-    }
-    return deck;
-}
 
 // What a refused file must leave alone.
 struct Snapshot {

@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <random>
 
 #include "platform/Gbk.h"
+#include "tests/support/HandFixture.h"
 
 namespace korvel {
 namespace {
 
-DeckArray shuffledDeck(unsigned seed) {
-    std::vector<int> kinds;
-    for (int kind = 1; kind <= kKinds; ++kind) {
-        kinds.insert(kinds.end(), kCopies, kind);
-    }
-    std::shuffle(kinds.begin(), kinds.end(), std::mt19937(seed));
-    DeckArray deck;
-    for (int i = 1; i <= kCards; ++i) {
-        deck[i] = kinds[static_cast<std::size_t>(i - 1)];
-    }
-    return deck;
-}
+using testing::shuffledDeck;
 
 SavedGame sampleGame() {
     SavedGame g;

@@ -1,0 +1,26 @@
+#include "engine/TakeWin.h"
+
+#include "engine/Engine.h"
+
+namespace korvel {
+
+namespace {
+constexpr int kHuAnswer = 98;
+}  // namespace
+
+bool TakeFoundWin(Table& t, int seat) {
+    TableState& s = t.s;
+    if (s.StatusText != "胡牌") {
+        return false;
+    }
+    if (seat == 1 && AskHuman(t, "是否胡牌") != kHuAnswer) {
+        s.StatusText = "忙";
+        return false;
+    }
+    Delay(t.svc.pump, 0.8);
+    整理牌列(t, seat, OpList{97});
+    s.DealerSeat = seat;
+    return true;
+}
+
+}  // namespace korvel
