@@ -112,16 +112,26 @@ TEST_F(EndToEnd, ToolbarExitReturnsToTheMenuWhoseExitButtonEndsTheProgram) {
     App app(fastOptions(kSpeed));
     EventScript script;
     startToTable(script, app);
+    int edgeX = 400;
     auto exitButton = [&]() -> QWidget* {
         return app.tableWindow() ? app.tableWindow()->findChild<QWidget*>("Funcbar1") : nullptr;
     };
     script
-        // The toolbar shows when the pointer reaches the bottom edge.
+        // The toolbar shows when the pointer reaches the bottom edge. A move the window takes
+        // before it is exposed is lost, so the pointer keeps moving along the edge until the
+        // toolbar is there.
         .when(
-            "table exposed", [&] { return app.tableWindow()->isVisible(); },
-            [&] { QTest::mouseMove(app.tableWindow(), QPoint(400, 595)); })
-        .when(
-            "toolbar", [&] { return exitButton() && exitButton()->isVisible(); },
+            "toolbar",
+            [&] {
+                if (exitButton() && exitButton()->isVisible()) {
+                    return true;
+                }
+                if (app.tableWindow() && app.tableWindow()->isVisible()) {
+                    edgeX = edgeX == 400 ? 401 : 400;
+                    QTest::mouseMove(app.tableWindow(), QPoint(edgeX, 595));
+                }
+                return false;
+            },
             [&] { click(exitButton()); })
         .when(
             "menu again", [&] { return app.tableWindow() == nullptr && app.menu()->isVisible(); },
