@@ -75,11 +75,15 @@ bool isHeld(const CardSlot& c) {
     return c.Card != 0 && (c.State == 8 || c.State == 7 || c.State == 2);
 }
 
-// How many of the cards DrawPos..80 (the last card drawn included) are of `kind`.
-int remainingOfKind(const TableState& s, int kind) {
-    int count = 0;
+// How many of the cards DrawPos..80 (the last card drawn included) are of each kind, counted
+// once per call: marking never changes the deck.
+std::array<int, kKinds + 1> remainingByKind(const TableState& s) {
+    std::array<int, kKinds + 1> count{};
     for (int j = std::max(s.DrawPos, 1); j <= kCards; ++j) {
-        count += s.Deck[j] == kind ? 1 : 0;
+        const int kind = s.Deck[j];
+        if (kind >= 1 && kind <= kKinds) {
+            ++count[static_cast<std::size_t>(kind)];
+        }
     }
     return count;
 }
@@ -143,10 +147,13 @@ void MarkPartialGroups(TableState& s, int seat) {
     checkSeat(seat);
     SeatHand& hand = s.Hand[seat];
     const auto& rows = PartialGroupTable();
+    const auto remaining = remainingByKind(s);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PartialGroup& row = rows[i];
-        const int m = row.completedBy == 0 ? 1 : remainingOfKind(s, row.completedBy);
-        if (looseCount(hand[row.first]) * looseCount(hand[row.second]) * m != 0) {
+        if (row.completedBy != 0 && remaining[static_cast<std::size_t>(row.completedBy)] == 0) {
+            continue;
+        }
+        if (looseCount(hand[row.first]) != 0 && looseCount(hand[row.second]) != 0) {
             markFirstLoose(hand[row.first]);
             markFirstLoose(hand[row.second]);
         }
