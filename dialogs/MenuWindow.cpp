@@ -359,14 +359,6 @@ bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MenuWindow::keyPressEvent(QKeyEvent* event) {
-    if (keyPreview_ && event->key() == Qt::Key_Escape) {
-        Form_KeyDown(27);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 bool MenuWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
         Form_Deactivate();

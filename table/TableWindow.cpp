@@ -201,7 +201,6 @@ void TableWindow::buildChildren() {
         button->setObjectName(QString("Funcbar%1").arg(index));
         if (index == 6) {
             button->setCheckable(true);
-            autoButton_ = button;
         }
         connect(button, &QToolButton::clicked, this,
                 [this, index] { handle([this, index] { commands_.Funcbar_ButtonClick(index); }); });

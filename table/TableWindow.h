@@ -92,7 +92,6 @@ class TableWindow : public QWidget {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QWidget* toolbar_ = nullptr;
-    QToolButton* autoButton_ = nullptr;
     QWidget* statusBar_ = nullptr;
     QLabel* clock_ = nullptr;
     QLabel* ticker_ = nullptr;
