@@ -142,6 +142,38 @@ void findFixedGroup(Run& r, int op) {
     }
 }
 
+bool canAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
+    const KindMasks& m = c.masks;
+    switch (op) {
+        case 207:
+            return c.free[static_cast<std::size_t>(currentKind)] >= 3;
+        case 301:
+        case 302:
+        case 303:
+        case 304:
+        case 401:
+        case 402: {
+            const std::uint32_t kinds = fixedGroup(op).mask;
+            return (m.atLeast1 & kinds) == kinds && ((op != 303 && op != 304) || ruleVariant == 3);
+        }
+        case 501:
+        case 502:
+        case 504:
+        case 505:
+            return (runStarts(m.atLeast1) & kSeqUpStarts) != 0;
+        case 503:
+            return (runStarts(m.atLeast1) & kSeqDownStarts) != 0;
+        case 603:
+            return (m.atLeast2 & otherSize(m.atLeast1)) != 0;
+        case 701:
+        case 702:
+        case 703:
+            return m.atLeast2 != 0;  // exactly two can still come from three or four
+        default:
+            return true;
+    }
+}
+
 // Upward, starts 2..8 then 12..18: never 1-2-3 or 11-12-13 (the fixed groups take those),
 // never across 10 and 11.
 void seqUp(Run& r) {

@@ -19,16 +19,43 @@ bool isPickTag(const std::string& tag) {
 
 // The card in play always enters a trial as state 7, whatever its source; a card the seat
 // already holds (the dealer's 21st card at the deal) is not entered a second time.
-void placeCurrentCard(Run& r) {
-    if (r.s.CurSource == 1) {
+void placeCurrentCard(Run& r, SeatHand& trial) {
+    TableState& s = r.s;
+    if (s.CurSource == 1) {
         return;  // already placed in a group
     }
-    const int kind = r.currentKind();
-    KindCopies& copies = r.s.WorkHand[kind];
-    if (!holdsCurrentCard(copies, r.s.CurCard)) {
-        copies[slotForCurrentCard(copies, r.s.CurCard)] = CardSlot{0, r.s.CurCard, 7};
+    KindCopies& copies = trial[r.currentKind()];
+    if (!holdsCurrentCard(copies, s.CurCard)) {
+        copies[slotForCurrentCard(copies, s.CurCard)] = CardSlot{0, s.CurCard, 7};
     }
-    r.s.CurCode = 0;
+    s.CurCode = 0;
+}
+
+// One kind of the seat's Hand with every code cleared but those that stay.
+void copyWithoutCodes(const KindCopies& hand, KindCopies& trial) {
+    auto source = hand.begin();
+    for (CardSlot& c : trial) {
+        c = *source++;
+        c.Code = keepsItsCode(c) ? c.Code : 0;
+    }
+}
+
+void copyWithoutCodes(const SeatHand& hand, SeatHand& trial) {
+    auto from = hand.begin();
+    for (KindCopies& copies : trial) {
+        copyWithoutCodes(*from++, copies);
+    }
+}
+
+// The copies of a kind that are laid, in play or in hand and not free.
+void keepCodes(const KindCopies& copies, unsigned free, Loaded& l) {
+    unsigned bit = 1;
+    for (const CardSlot& c : copies) {
+        if ((free & bit) == 0 && (c.State == 1 || c.State == 7 || c.State == 8)) {
+            l.kept[static_cast<std::size_t>(l.keptCount++)] = {c.Code, c.State == 1};
+        }
+        bit <<= 1;
+    }
 }
 
 // WorkHand back to the Loaded arrangement: clear the marks of the last run (every marked copy
@@ -66,17 +93,8 @@ void loadSeat(Run& r) {
         r.log->count = 0;
         r.log->onLoad = false;
     }
-    auto from = r.s.Hand[r.seat].begin();
-    for (KindCopies& copies : r.s.WorkHand) {
-        auto source = (from++)->begin();
-        for (CardSlot& c : copies) {
-            c = *source++;
-            if (!keepsItsCode(c)) {
-                c.Code = 0;
-            }
-        }
-    }
-    placeCurrentCard(r);
+    copyWithoutCodes(r.s.Hand[r.seat], r.s.WorkHand);
+    placeCurrentCard(r, r.s.WorkHand);
     r.recount();
 }
 
@@ -100,18 +118,31 @@ void loadSelection(Run& r) {
             }
         }
     }
-    placeCurrentCard(r);
+    placeCurrentCard(r, r.s.WorkHand);
     r.recount();
 }
 
+// The load of op 95 kind by kind, each kind copied, completed with the card in play and counted
+// while its copies are at hand.
 Loaded loadOnce(Table& t, int seat) {
     checkSeat(seat);
+    TableState& s = t.s;
     Run r(t, seat);
-    loadSeat(r);
+    const int current = s.CurSource == 1 ? 0 : r.currentKind();
     Loaded l;
-    l.work = t.s.WorkHand;
-    l.counts = r.workCounts();
-    l.placedCard = t.s.CurSource != 1;
+    auto from = s.Hand[seat].begin();
+    int kind = 1;
+    for (KindCopies& copies : l.work) {
+        copyWithoutCodes(*from++, copies);
+        if (kind == current) {
+            placeCurrentCard(r, l.work);
+        }
+        const KindBits bits = kindBits(copies);
+        countKind(l.counts, kind++, bits);
+        keepCodes(copies, bits.free, l);
+    }
+    l.placedCard = s.CurSource != 1;
+    s.WorkHand = l.work;
     return l;
 }
 

@@ -40,23 +40,7 @@ int Run::lookUpCurrentKind() {
 void Run::recount() {
     counts_ = WorkCounts{};
     for (int kind = 1; kind <= kKinds; ++kind) {
-        int n = 0;
-        std::uint8_t copies = 0;
-        std::uint8_t inHand = 0;
-        int bit = 1;
-        for (const CardSlot& c : work(kind)) {
-            if (isFree(c)) {
-                ++n;
-                copies = static_cast<std::uint8_t>(copies | bit);
-            }
-            inHand = static_cast<std::uint8_t>(inHand | (c.State == 8 ? bit : 0));
-            counts_.looseInHand += (c.Code == 0 && c.State == 8) ? 1 : 0;
-            bit <<= 1;
-        }
-        counts_.free[static_cast<std::size_t>(kind)] = n;
-        counts_.freeCopies[static_cast<std::size_t>(kind)] = copies;
-        counts_.inHand[static_cast<std::size_t>(kind)] = inHand;
-        counts_.masks.set(kind, n);
+        countKind(counts_, kind, kindBits(work(kind)));
     }
     countsKnown_ = true;
 }

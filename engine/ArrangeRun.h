@@ -49,6 +49,37 @@ struct WorkCounts {
     int looseInHand = 0;  // Code 0 and State 8: what op 99 counts
 };
 
+// Bits set in a four-bit set of copies (std::popcount is a library call on the baseline x86-64).
+inline constexpr std::array<std::uint8_t, 16> kCopiesIn = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                           1, 2, 2, 3, 2, 3, 3, 4};
+
+// One kind's free copies and copies in hand (State 8), bit c - 1 for copy c.
+struct KindBits {
+    unsigned free = 0;
+    unsigned inHand = 0;
+};
+inline KindBits kindBits(const KindCopies& copies) {
+    KindBits b;
+    unsigned bit = 1;
+    for (const CardSlot& c : copies) {
+        b.free |= isFree(c) ? bit : 0u;
+        b.inHand |= c.State == 8 ? bit : 0u;
+        bit <<= 1;
+    }
+    return b;
+}
+
+// Adds one kind to counts that do not hold the kind yet.
+inline void countKind(WorkCounts& counts, int kind, KindBits b) {
+    const auto k = static_cast<std::size_t>(kind);
+    const int n = kCopiesIn[b.free];
+    counts.free[k] = n;
+    counts.freeCopies[k] = static_cast<std::uint8_t>(b.free);
+    counts.inHand[k] = static_cast<std::uint8_t>(b.inHand);
+    counts.masks.set(kind, n);
+    counts.looseInHand += kCopiesIn[b.free & b.inHand];  // Code 0 and State 8
+}
+
 // What op 95 loads for a seat. The evaluation loads once and lets every strategy row start
 // from a copy: the load depends only on the seat's Hand and the card in play, which the rows
 // do not change.
@@ -56,6 +87,15 @@ struct Loaded {
     SeatHand work;
     WorkCounts counts;
     bool placedCard = false;
+    // The laid, in-play and in-hand copies that are not free: laid cards and dealt 坎 keep
+    // their codes through the load. With the free copies they are all a trial's score reads of
+    // the load.
+    struct KeptCode {
+        int code = 0;
+        bool laid = false;
+    };
+    std::array<KeptCode, kKinds * kCopies> kept{};
+    int keptCount = 0;
 };
 
 // The copies a run marked since its last load, for a caller that scores the trial from them.
@@ -206,6 +246,9 @@ void findFixedGroup(Run& r, int op);  // 301..304, 401, 402
 // The kinds of a fixed group's op as bits, for a quick check before the op runs (which may
 // still form nothing: 303 and 304 need RuleVariant 3).
 std::uint32_t fixedGroupKinds(int op);
+// False when a grouping op can form nothing on these counts, nor on any counts a run reaches
+// from them: the ops only ever mark free copies, so every count and mask can only go down.
+bool canAct(int op, const WorkCounts& counts, int currentKind, int ruleVariant);
 void seqUp(Run& r);      // 501, 502, 504, 505
 void seqDown(Run& r);    // 503
 void findMixed(Run& r);  // 603

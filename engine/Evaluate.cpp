@@ -72,12 +72,13 @@ struct RowRunner {
 
 // The choice of step 4 for one row: an equal total never replaces an earlier row. True when
 // the row is kept.
-bool consider(TableState& s, int seat, int left, const TrialScore& score, Best& best) {
+bool consider(TableState& s, int seat, bool opening, int left, const TrialScore& score,
+              Best& best) {
     if (s.CurCode != 0 && seat == 1) {
         s.CanChi = true;
     }
     best.laidLastTried = score.laid;
-    if (isEligible(s, score) && left <= best.left && score.total > best.total) {
+    if (isEligible(opening, s.CurCode, score) && left <= best.left && score.total > best.total) {
         best.curCode = s.CurCode;
         best.left = left;
         best.total = score.total;
@@ -89,10 +90,11 @@ bool consider(TableState& s, int seat, int left, const TrialScore& score, Best& 
 void tryInTurn(Table& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
                const TrialTally& base, Best& best) {
     RowRunner rows(t, seat, loaded, base);
+    const bool opening = t.s.StepText == "开牌";
     for (int i = 1; i <= t.module.StrategyCount; ++i) {
         TrialScore score;
         const int left = rows.run(compiledRow(prepared, i), score);
-        if (consider(t.s, seat, left, score, best)) {
+        if (consider(t.s, seat, opening, left, score, best)) {
             整理牌列(t, seat, OpList{96});
         }
     }
@@ -107,11 +109,12 @@ bool tryShared(Table& t, int seat, const PreparedRows& prepared, const arrange::
         return false;
     }
     TableState& s = t.s;
+    const bool opening = s.StepText == "开牌";
     int kept = 0;
     for (int i = 1; i <= t.module.StrategyCount; ++i) {
         const RowOutcome& out = shared.outcome(i);
         s.CurCode = out.curCode;
-        if (consider(s, seat, out.left, out.score, best)) {
+        if (consider(s, seat, opening, out.left, out.score, best)) {
             kept = i;
         }
     }
@@ -135,7 +138,7 @@ Best tryStrategies(Table& t, int seat) {
     }
     const PreparedRows& prepared = prepareRows(t.module);
     const arrange::Loaded loaded = arrange::loadOnce(t, seat);
-    const TrialTally base = tallyTrial(loaded.work);
+    const TrialTally base = tallyLoad(loaded);
     if (!tryShared(t, seat, prepared, loaded, base, best)) {
         tryInTurn(t, seat, prepared, loaded, base, best);
     }

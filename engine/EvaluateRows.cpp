@@ -3,6 +3,7 @@
 // as a tree walked depth first, and each row's trial is rebuilt from the copies it marked.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/EvaluateSteps.h"
@@ -18,12 +19,14 @@ struct TreeNode {
     int leaf = -1;  // the outcome slot of the rows that end at this op
 };
 
-// The fixed-group ops (301..304, 401, 402) as bits 0..5. One that cannot form its group on the
-// load never forms it later (marking only lowers the counts), so it can be left out of the rows.
-constexpr int kFixedOps = 6;
-constexpr int kFixedSets = 1 << kFixedOps;
+// The grouping ops a load can leave out of the rows, as bits 0..10. One that can form nothing
+// on the load never forms anything later (marking only lowers the counts), so the rows without
+// it leave the same trials, and rows that differ only by such ops become one.
+constexpr std::array<int, 11> kPrunableOps = {301, 302, 303, 304, 401, 402,
+                                              207, 603, 501, 503, 703};
+constexpr int kPrunableSets = 1 << kPrunableOps.size();
 
-int fixedOpBit(int op) {
+int prunableBit(int op) {
     switch (op) {
         case 301:
         case 302:
@@ -33,12 +36,27 @@ int fixedOpBit(int op) {
         case 401:
         case 402:
             return op - 401 + 4;
+        case 207:
+            return 6;
+        case 603:
+            return 7;
+        case 501:
+        case 502:
+        case 504:
+        case 505:
+            return 8;
+        case 503:
+            return 9;
+        case 701:
+        case 702:
+        case 703:
+            return 10;
         default:
             return -1;
     }
 }
 
-// The rows as a tree of the ops they begin with alike, each row without the fixed-group ops
+// The rows as a tree of the ops they begin with alike, each row without the prunable ops
 // outside one set.
 struct RowTree {
     std::vector<TreeNode> nodes;  // node 0: the load every row starts with
@@ -49,8 +67,11 @@ struct RowTree {
 struct PreparedRows {
     unsigned generation = 0;  // a new number for every table prepared
     std::array<arrange::CompiledOps, kRows + 1> compiled;
-    std::array<RowTree, kFixedSets> trees;  // by the set of fixed-group ops kept
+    std::array<OpList, kRows + 1> rows;
+    int rowCount = 0;
     bool shared = false;
+    // By the set of prunable ops kept, built when a load first needs it: most sets never occur.
+    mutable std::vector<std::unique_ptr<RowTree>> trees;
 };
 
 namespace {
@@ -94,20 +115,19 @@ bool allGroupingRows(const ModuleState& m) {
     return true;
 }
 
-bool keeps(int fixedSet, int op) {
-    const int bit = fixedOpBit(op);
-    return bit < 0 || (fixedSet & (1 << bit)) != 0;
+bool keeps(int opSet, int op) {
+    const int bit = prunableBit(op);
+    return bit < 0 || (opSet & (1 << bit)) != 0;
 }
 
-RowTree buildTree(const ModuleState& m, int fixedSet) {
+RowTree buildTree(const PreparedRows& p, int opSet) {
     RowTree tree;
-    const int count = std::min(m.StrategyCount, kRows);
     tree.nodes.push_back(TreeNode{95, 0, {}, -1});
-    for (int i = 1; i <= count; ++i) {
-        const OpList& row = m.Strategies[i];
+    for (int i = 1; i <= p.rowCount; ++i) {
+        const OpList& row = p.rows[static_cast<std::size_t>(i)];
         int node = 0;
         for (std::size_t pos = 1; pos < row.size(); ++pos) {
-            if (!keeps(fixedSet, row[pos])) {
+            if (!keeps(opSet, row[pos])) {
                 continue;
             }
             node = childWithOp(tree.nodes, node, row[pos]);
@@ -124,24 +144,20 @@ RowTree buildTree(const ModuleState& m, int fixedSet) {
     return tree;
 }
 
-void buildTrees(PreparedRows& p, const ModuleState& m) {
-    if (!allGroupingRows(m)) {
-        return;
+const RowTree& treeFor(const PreparedRows& p, int opSet) {
+    std::unique_ptr<RowTree>& tree = p.trees[static_cast<std::size_t>(opSet)];
+    if (!tree) {
+        tree = std::make_unique<RowTree>(buildTree(p, opSet));
     }
-    for (int set = 0; set < kFixedSets; ++set) {
-        p.trees[static_cast<std::size_t>(set)] = buildTree(m, set);
-    }
-    p.shared = true;
+    return *tree;
 }
 
-// The fixed-group ops that can still form their group on this load.
-int possibleFixedOps(std::uint32_t atLeast1, int ruleVariant) {
+// The prunable ops that can still form a group on this load.
+int actingOps(const arrange::WorkCounts& counts, int currentKind, int ruleVariant) {
     int set = 0;
-    for (int op : {301, 302, 303, 304, 401, 402}) {
-        const std::uint32_t kinds = arrange::fixedGroupKinds(op);
-        const bool ruled = (op != 303 && op != 304) || ruleVariant == 3;
-        if (ruled && (atLeast1 & kinds) == kinds) {
-            set |= 1 << fixedOpBit(op);
+    for (std::size_t bit = 0; bit < kPrunableOps.size(); ++bit) {
+        if (arrange::canAct(kPrunableOps[bit], counts, currentKind, ruleVariant)) {
+            set |= 1 << bit;
         }
     }
     return set;
@@ -153,60 +169,27 @@ PreparedRows prepare(const ModuleState& m) {
     p.generation = ++generations;
     for (int i = 1; i <= kRows; ++i) {
         p.compiled[static_cast<std::size_t>(i)] = arrange::compileOps(m.Strategies[i]);
+        p.rows[static_cast<std::size_t>(i)] = m.Strategies[i];
     }
-    buildTrees(p, m);
+    p.rowCount = std::min(m.StrategyCount, kRows);
+    p.shared = allGroupingRows(m);
+    if (p.shared) {
+        p.trees.resize(kPrunableSets);
+    }
     return p;
 }
 
 }  // namespace
 
-namespace {
-
-// The strategy table laid out flat: each row's length, then its ops. Comparing one flat list
-// costs less than comparing thirty lists, once for every evaluation.
-void flatten(const ModuleState& m, std::vector<int>& flat) {
-    flat.clear();
-    flat.push_back(m.StrategyCount);
-    for (int i = 1; i <= kRows; ++i) {
-        const OpList& row = m.Strategies[i];
-        flat.push_back(static_cast<int>(row.size()));
-        flat.insert(flat.end(), row.begin(), row.end());
-    }
-}
-
-bool sameTable(const ModuleState& m, const std::vector<int>& flat) {
-    if (flat.empty() || flat[0] != m.StrategyCount) {
-        return false;
-    }
-    std::size_t at = 1;
-    for (int i = 1; i <= kRows; ++i) {
-        const OpList& row = m.Strategies[i];
-        if (at + row.size() >= flat.size() || flat[at] != static_cast<int>(row.size())) {
-            return false;
-        }
-        // One pass without an early way out: the rows almost always match.
-        const int* seen = flat.data() + at + 1;
-        int differs = 0;
-        for (std::size_t j = 0; j < row.size(); ++j) {
-            differs |= row[j] ^ seen[j];
-        }
-        if (differs != 0) {
-            return false;
-        }
-        at += row.size() + 1;
-    }
-    return true;
-}
-
-}  // namespace
-
 const PreparedRows& prepareRows(const ModuleState& m) {
-    // The table is fixed once built; a changed table (a test's own rows) is prepared again.
-    thread_local std::vector<int> seen;
+    // Prepared again only for another table (or a changed one: a test's own rows).
+    thread_local std::uint64_t seenRevision = 0;
+    thread_local int seenCount = -1;
     thread_local PreparedRows prepared;
-    if (!sameTable(m, seen)) {
-        flatten(m, seen);
+    if (m.Strategies.revision() != seenRevision || m.StrategyCount != seenCount) {
         prepared = prepare(m);
+        seenRevision = m.Strategies.revision();
+        seenCount = m.StrategyCount;
     }
     return prepared;
 }
@@ -219,8 +202,11 @@ const arrange::CompiledOps& compiledRow(const PreparedRows& p, int row) {
 }
 
 // What a walk of the tree reads: the free and in-hand copies of the load, the card in play's
-// kind and source, the rule variant and the rows. A walk starts with CurCode 0 (the tree only
-// runs while the card in play is placed) and with no result.
+// kind and source, the rule variant and the rows. A walk starts with CurCode 0 when the card in
+// play is placed by the load; a card already placed in a group leaves CurCode from row to row,
+// and the walk then marks the rows that keep the code they start with (kCarried).
+constexpr int kCarried = -1;
+
 struct WalkKey {
     std::array<std::uint8_t, kKinds + 1> freeCopies{};
     std::array<std::uint8_t, kKinds + 1> inHand{};
@@ -263,7 +249,6 @@ struct SharedRows::Impl {
     static constexpr std::size_t kKept = 4096;
     std::vector<WalkKey> keys = std::vector<WalkKey>(kKept);  // apart, to look up in few lines
     std::vector<WalkResult> kept = std::vector<WalkResult>(kKept);
-    std::array<RowOutcome, kRows> outcomes;
     arrange::MarkLog log;
     const RowTree* tree = nullptr;       // the tree of the last run
     const WalkResult* result = nullptr;  // and its outcome
@@ -276,7 +261,12 @@ struct SharedRows::Impl {
 
 SharedRows::SharedRows(const PreparedRows& prepared, Table& t, int seat,
                        const arrange::Loaded& loaded, const TrialTally& base)
-    : prepared_(prepared), t_(t), seat_(seat), loaded_(loaded), base_(base) {}
+    : prepared_(prepared),
+      t_(t),
+      seat_(seat),
+      loaded_(loaded),
+      base_(base),
+      impl_(Impl::instance()) {}
 
 namespace {
 
@@ -310,6 +300,7 @@ struct TreeWalk {
     WalkResult& out;
     const TrialTally& base;
     TrialTally tally;
+    bool failed = false;
 
     void record(int leaf) {
         WalkResult::Leaf& l = out.leaves[static_cast<std::size_t>(leaf)];
@@ -321,10 +312,21 @@ struct TreeWalk {
         out.marks.insert(out.marks.end(), log.marks.begin(), log.marks.begin() + log.count);
     }
 
+    // A triple of the kind in play marked with the code an earlier row left: the rows must be
+    // run in turn.
+    bool needsEarlierRow(const TreeNode& node) {
+        return node.op == 207 && r.s.CurCode == kCarried && r.s.CurSource != 7 &&
+               r.s.CurSource != 2 && r.freeCount(r.currentKind()) == 3;
+    }
+
     // Runs the node's op; true when it ends the run.
     bool runNode(const TreeNode& node) {
         if (node.fixedKinds != 0 && (r.masks().atLeast1 & node.fixedKinds) != node.fixedKinds) {
             return false;
+        }
+        if (needsEarlierRow(node)) {
+            failed = true;
+            return true;
         }
         const int marked = log.count;
         const bool ended = arrange::runOneOp(r, node.op);
@@ -338,7 +340,9 @@ struct TreeWalk {
         for (;;) {
             const TreeNode& node = tree[static_cast<std::size_t>(index)];
             if (runNode(node)) {
-                record(node.leaf);
+                if (!failed) {
+                    record(node.leaf);
+                }
                 return;
             }
             if (node.children.size() != 1) {
@@ -350,7 +354,7 @@ struct TreeWalk {
         arrange::Run::Snapshot before;
         r.save(before);
         const TrialTally tallyBefore = tally;
-        for (std::size_t i = 0; i < node.children.size(); ++i) {
+        for (std::size_t i = 0; i < node.children.size() && !failed; ++i) {
             if (i > 0) {
                 r.restore(before);
                 tally = tallyBefore;
@@ -363,12 +367,12 @@ struct TreeWalk {
 }  // namespace
 
 bool SharedRows::run() {
-    if (!prepared_.shared || !loaded_.placedCard) {
-        return false;  // a placed card keeps CurCode from row to row: run the rows in turn
+    if (!prepared_.shared) {
+        return false;
     }
-    Impl& impl = Impl::instance();
-    const int fixedSet = possibleFixedOps(loaded_.counts.masks.atLeast1, t_.module.RuleVariant);
-    impl.tree = &prepared_.trees[static_cast<std::size_t>(fixedSet)];
+    Impl& impl = impl_;
+    const int opSet = actingOps(loaded_.counts, t_.s.Deck[t_.s.CurCard], t_.module.RuleVariant);
+    impl.tree = &treeFor(prepared_, opSet);
 
     WalkKey key;
     key.freeCopies = loaded_.counts.freeCopies;
@@ -380,6 +384,7 @@ bool SharedRows::run() {
     const std::size_t place = key.hash() % Impl::kKept;
     WalkKey& keptKey = impl.keys[place];
     WalkResult& walk = impl.kept[place];
+    const int curCodeBefore = t_.s.CurCode;
     if (!(keptKey == key)) {
         keptKey = WalkKey{};  // not kept should the walk fail
         walk.marks.clear();
@@ -389,25 +394,47 @@ bool SharedRows::run() {
         r.loaded = &loaded_;
         r.log = &impl.log;
         r.writesWork = false;  // WorkHand stays the load; the trials are rebuilt from the marks
-        TreeWalk{r, impl.tree->nodes, impl.log, walk, base_, base_}.visit(0);
+        if (!loaded_.placedCard) {
+            t_.s.CurCode = kCarried;
+        }
+        TreeWalk w{r, impl.tree->nodes, impl.log, walk, base_, base_};
+        w.visit(0);
+        t_.s.CurCode = curCodeBefore;
+        if (w.failed) {
+            return false;
+        }
         keptKey = key;
     }
     impl.result = &walk;
+    // Scored once per leaf; a leaf that keeps the code of the row before is scored per row.
+    std::array<TrialScore, kRows> scores;
     for (int leaf = 0; leaf < impl.tree->leaves; ++leaf) {
         const WalkResult::Leaf& l = walk.leaves[static_cast<std::size_t>(leaf)];
-        impl.outcomes[static_cast<std::size_t>(leaf)] = {
-            l.left, l.curCode, finishScore(sum(base_, l.added), l.curCode)};
+        if (l.curCode != kCarried) {
+            scores[static_cast<std::size_t>(leaf)] = finishScore(sum(base_, l.added), l.curCode);
+        }
+    }
+    int carried = curCodeBefore;
+    for (int row = 1; row <= prepared_.rowCount; ++row) {
+        const auto leaf =
+            static_cast<std::size_t>(impl.tree->leafOfRow[static_cast<std::size_t>(row)]);
+        const WalkResult::Leaf& l = walk.leaves[leaf];
+        RowOutcome& out = outcomes_[static_cast<std::size_t>(row)];
+        out.left = l.left;
+        if (l.curCode == kCarried) {
+            out.curCode = carried;
+            out.score = finishScore(sum(base_, l.added), carried);
+        } else {
+            out.curCode = l.curCode;
+            out.score = scores[leaf];
+        }
+        carried = out.curCode;
     }
     return true;
 }
 
-const RowOutcome& SharedRows::outcome(int row) const {
-    const int leaf = Impl::instance().tree->leafOfRow[static_cast<std::size_t>(row)];
-    return Impl::instance().outcomes[static_cast<std::size_t>(leaf)];
-}
-
 void SharedRows::trialOf(int row, SeatHand& hand) const {
-    const Impl& impl = Impl::instance();
+    const Impl& impl = impl_;
     const int leaf = impl.tree->leafOfRow[static_cast<std::size_t>(row)];
     const WalkResult::Leaf& l = impl.result->leaves[static_cast<std::size_t>(leaf)];
     hand = loaded_.work;

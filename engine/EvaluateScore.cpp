@@ -70,6 +70,21 @@ TrialTally tallyTrial(const SeatHand& trial) {
     return tally;
 }
 
+TrialTally tallyLoad(const arrange::Loaded& load) {
+    TrialTally tally;
+    int free = 0;
+    for (int n : load.counts.free) {
+        free += n;
+    }
+    addCard(tally, 0, free);
+    for (int i = 0; i < load.keptCount; ++i) {
+        const arrange::Loaded::KeptCode& k = load.kept[static_cast<std::size_t>(i)];
+        addCard(tally, k.code, 1);
+        tally.sums.laid += k.laid ? 1 : 0;
+    }
+    return tally;
+}
+
 // A marked copy was free (Code 0, in hand or in play) and now weighs as its group.
 void addMarks(TrialTally& tally, const arrange::MarkLog& log, int first) {
     const CodeScore& loose = scoreOf(0);
@@ -101,19 +116,16 @@ TrialScore scoreTrial(const SeatHand& trial, int curCode) {
 }
 
 bool isEligible(const TableState& s, const TrialScore& score) {
-    return s.StepText == "开牌" || s.CurCode <= 602 || score.total >= 2160 ||
-           (score.total >= 1440 && score.laid <= 7);
+    return isEligible(s.StepText == "开牌", s.CurCode, score);
 }
 
 LeftOver countLeftOver(const SeatHand& kept) {
     LeftOver left;
     for (const KindCopies& copies : kept) {
         for (const CardSlot& c : copies) {
-            if (c.State != 7 && c.State != 8 && c.State != 2) {
-                continue;
-            }
-            left.loose += (c.Code == 0 || c.Code == 801) ? 1 : 0;
-            left.pairs += (c.Code == 701 || c.Code == 702) ? 1 : 0;
+            const bool held = c.State == 7 || c.State == 8 || c.State == 2;
+            left.loose += held && (c.Code == 0 || c.Code == 801) ? 1 : 0;
+            left.pairs += held && (c.Code == 701 || c.Code == 702) ? 1 : 0;
         }
     }
     return left;

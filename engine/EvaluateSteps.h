@@ -27,10 +27,17 @@ struct TrialTally {
     int mixedSmall = 0;  // codes 602 and 603
 };
 TrialTally tallyTrial(const SeatHand& trial);
+// The same for a load, from its free copies and the copies that kept their codes.
+TrialTally tallyLoad(const arrange::Loaded& load);
 // Adds the marks of the log from `first` on.
 void addMarks(TrialTally& tally, const arrange::MarkLog& log, int first = 0);
 TrialScore finishScore(const TrialTally& tally, int curCode);
 bool isEligible(const TableState& s, const TrialScore& score);
+// The same with the opening deal's step (every trial is eligible then) looked up once.
+inline bool isEligible(bool opening, int curCode, const TrialScore& score) {
+    return opening || curCode <= 602 || score.total >= 2160 ||
+           (score.total >= 1440 && score.laid <= 7);
+}
 
 // The strategy table prepared once for the evaluation (EvaluateRows.cpp): every row with its
 // steps looked up, and, when every row loads the seat, only groups and ends with a count, the
@@ -53,7 +60,8 @@ class SharedRows {
     SharedRows(const PreparedRows& prepared, Table& t, int seat, const arrange::Loaded& loaded,
                const TrialTally& base);
     bool run();
-    const RowOutcome& outcome(int row) const;
+    // Rows 1..StrategyCount, after run().
+    const RowOutcome& outcome(int row) const { return outcomes_[static_cast<std::size_t>(row)]; }
     void trialOf(int row, SeatHand& hand) const;
 
     struct Impl;
@@ -64,6 +72,8 @@ class SharedRows {
     int seat_;
     const arrange::Loaded& loaded_;
     const TrialTally& base_;
+    Impl& impl_;
+    std::array<RowOutcome, StrategyTable::upper + 1> outcomes_{};
 };
 
 // Loose and pair cards of the kept arrangement, among the cards in hand and in play.

@@ -1,6 +1,7 @@
 #pragma once
 // The state every window shares for one run: the settings, the player's profile, the desktop
 // size and the arrangement strategies. Nothing of it is read from or written to disk.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,25 @@ namespace korvel {
 
 // A list of arrangement op codes, element 0 first.
 using OpList = std::vector<int>;
-using StrategyTable = IndexedArray<OpList, 1, 30>;
+
+// The 30 strategy rows. Rows are read freely; a change goes through set(), which gives the table
+// a new revision, so that the evaluation prepares its rows again only after a change.
+class StrategyTable {
+  public:
+    static constexpr int lower = 1;
+    static constexpr int upper = 30;
+    static bool inRange(int row) { return row >= lower && row <= upper; }
+
+    const OpList& operator[](int row) const { return rows_[row]; }
+    void set(int row, OpList ops);
+    // Equal for copies of one table; new after every change and for every table built.
+    std::uint64_t revision() const { return revision_; }
+
+  private:
+    IndexedArray<OpList, lower, upper> rows_;
+    std::uint64_t revision_ = newRevision();
+    static std::uint64_t newRevision();
+};
 
 struct ModuleState {
     float ScreenWidthPx = 0;

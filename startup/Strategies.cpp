@@ -1,6 +1,19 @@
+#include <atomic>
+#include <utility>
+
 #include "startup/ModuleState.h"
 
 namespace korvel {
+
+void StrategyTable::set(int row, OpList ops) {
+    rows_[row] = std::move(ops);
+    revision_ = newRevision();
+}
+
+std::uint64_t StrategyTable::newRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 StrategyTable BuildStrategies() {
     // Rows 1..29 are tried by the evaluation in this order; row 30 checks the human's 吃 pick.
@@ -40,7 +53,7 @@ StrategyTable BuildStrategies() {
     };
     StrategyTable table;
     for (int i = 1; i <= 30; ++i) {
-        table[i] = rows[i - 1];
+        table.set(i, rows[i - 1]);
     }
     return table;
 }

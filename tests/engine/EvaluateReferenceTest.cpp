@@ -137,6 +137,42 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
     RecordProperty("wins", wins);
 }
 
+// The card in play already grouped (CurSource 1) keeps CurCode from row to row, and a triple of
+// its kind is then marked with whatever code the row before left. Hands with three loose copies
+// of the kind, with and without groups that set a code, must come out as the rows run in turn.
+TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
+    const struct {
+        const char* hand;
+        int incoming;
+    } cases[] = {
+        {"4x3 2 7 10 5 6", 0},         // 二七十 sets a code in some rows; 四 triple follows
+        {"4x3 2 7 10 5 6", 501},       // the same with a code left by the take
+        {"4x3 14x2 3 5 9 19", 602},    // mixed groups and a triple of the kind
+        {"4x3 12 17 20 13 15 18", 0},  // nothing but fixed groups of the other kinds
+        {"4x3 3 5 14 1 2", 601},       // runs through the kind in play
+    };
+    for (const auto& c : cases) {
+        for (const char* step : {"出摸进牌", "出手中牌"}) {
+            TestTable tt;
+            testing::HandFixture f(tt.s);
+            f.set(2, c.hand);
+            f.setCurrent(4, 1);
+            tt.s.CurCode = c.incoming;
+            tt.s.StepText = step;
+            tt.s.StatusText = "忙";
+            const TableState start = tt.s;
+            referenceEvaluate(tt.table, 2);
+            const Outcome expected = outcomeOf(tt.s);
+            tt.s = start;
+            EvaluateHand(tt.table, 2);
+            EXPECT_TRUE(outcomeOf(tt.s) == expected)
+                << c.hand << " from " << c.incoming << " " << step << ": CurCode " << tt.s.CurCode
+                << " vs " << expected.curCode << "\n  " << testing::describe(tt.s.WorkHand2)
+                << "\n  " << testing::describe(expected.work2);
+        }
+    }
+}
+
 // A table with a row that changes the seat's Hand (op 105) and one that loads twice: the rows
 // after them must see the changed Hand, as they do when each row is run on its own.
 TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
@@ -144,9 +180,9 @@ TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         TestTable tt;
         ModuleState& m = tt.module;
-        m.Strategies[5] = m.Strategies[4];
-        m.Strategies[4] = {95, 301, 105, 99};
-        m.Strategies[6] = {95, 703, 95, 207, 99};
+        m.Strategies.set(5, m.Strategies[4]);
+        m.Strategies.set(4, {95, 301, 105, 99});
+        m.Strategies.set(6, {95, 703, 95, 207, 99});
         m.StrategyCount = 6;
         testing::dealFromSeed(tt.s, seed);
         playTurns(tt.table, static_cast<int>(seed % 9));

@@ -28,7 +28,7 @@ struct Evaluate : ::testing::Test {
     void useStrategies(std::initializer_list<OpList> rows) {
         int i = 0;
         for (const OpList& row : rows) {
-            tt.module.Strategies[++i] = row;
+            tt.module.Strategies.set(++i, row);
         }
         tt.module.StrategyCount = i;
     }
