@@ -1,6 +1,9 @@
 // The load ops: 95 takes the seat's whole hand, 90 only the cards the human picked for a 吃;
 // both then put the card in play into the trial arrangement.
+#include <array>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/ArrangeRun.h"
 
@@ -48,14 +51,69 @@ void copyWithoutCodes(const SeatHand& hand, SeatHand& trial) {
 }
 
 // The copies of a kind that are laid, in play or in hand and not free.
-void keepCodes(const KindCopies& copies, unsigned free, Loaded& l) {
+void keepCodes(const KindCopies& copies, int kind, unsigned free, Loaded& l) {
     unsigned bit = 1;
     for (const CardSlot& c : copies) {
         if ((free & bit) == 0 && (c.State == 1 || c.State == 7 || c.State == 8)) {
-            l.kept[static_cast<std::size_t>(l.keptCount++)] = {c.Code, c.State == 1};
+            l.kept[static_cast<std::size_t>(l.keptCount++)] = {c.Code, c.State == 1,
+                                                               static_cast<std::uint8_t>(kind)};
         }
         bit <<= 1;
     }
+}
+
+// Counts one kind of a load and notes its kept codes.
+void countAndKeep(Loaded& l, int kind, const KindCopies& copies) {
+    const KindBits bits = kindBits(copies);
+    countKind(l.counts, kind, bits);
+    keepCodes(copies, kind, bits.free, l);
+}
+
+// A seat's Hand loaded without the card in play. Between two evaluations of a seat its Hand
+// mostly stays as it was (the other seats play), and the load is then only completed with the
+// new card in play.
+struct HandLoad {
+    SeatHand hand;
+    Loaded load;
+    bool valid = false;
+};
+
+static_assert(std::has_unique_object_representations_v<CardSlot>);
+
+bool sameHand(const SeatHand& a, const SeatHand& b) {
+    static_assert(sizeof(SeatHand) == sizeof(CardSlot) * kKinds * kCopies);
+    return std::memcmp(&a, &b, sizeof(SeatHand)) == 0;
+}
+
+const Loaded& handLoad(const SeatHand& hand, int seat) {
+    thread_local std::array<HandLoad, kSeats + 1> kept;
+    HandLoad& h = kept[static_cast<std::size_t>(seat)];
+    if (!h.valid || !sameHand(h.hand, hand)) {
+        h.hand = hand;
+        h.load = Loaded{};
+        copyWithoutCodes(hand, h.load.work);
+        int kind = 1;
+        for (const KindCopies& copies : h.load.work) {
+            countAndKeep(h.load, kind++, copies);
+        }
+        h.valid = true;
+    }
+    return h.load;
+}
+
+// The kind of the card in play counted again after the card entered it.
+void recountKind(Loaded& l, int kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    l.counts.looseInHand -= kCopiesIn[l.counts.freeCopies[k] & l.counts.inHand[k]];
+    int kept = 0;
+    for (int i = 0; i < l.keptCount; ++i) {
+        const Loaded::KeptCode& c = l.kept[static_cast<std::size_t>(i)];
+        if (c.kind != kind) {
+            l.kept[static_cast<std::size_t>(kept++)] = c;
+        }
+    }
+    l.keptCount = kept;
+    countAndKeep(l, kind, l.work[kind]);
 }
 
 // WorkHand back to the Loaded arrangement: clear the marks of the last run (every marked copy
@@ -122,24 +180,15 @@ void loadSelection(Run& r) {
     r.recount();
 }
 
-// The load of op 95 kind by kind, each kind copied, completed with the card in play and counted
-// while its copies are at hand.
+// The load of op 95: the seat's Hand as loaded before, completed with the card in play.
 Loaded loadOnce(Table& t, int seat) {
     checkSeat(seat);
     TableState& s = t.s;
     Run r(t, seat);
-    const int current = s.CurSource == 1 ? 0 : r.currentKind();
-    Loaded l;
-    auto from = s.Hand[seat].begin();
-    int kind = 1;
-    for (KindCopies& copies : l.work) {
-        copyWithoutCodes(*from++, copies);
-        if (kind == current) {
-            placeCurrentCard(r, l.work);
-        }
-        const KindBits bits = kindBits(copies);
-        countKind(l.counts, kind++, bits);
-        keepCodes(copies, bits.free, l);
+    Loaded l = handLoad(s.Hand[seat], seat);
+    if (s.CurSource != 1) {
+        placeCurrentCard(r, l.work);
+        recountKind(l, r.currentKind());
     }
     l.placedCard = s.CurSource != 1;
     s.WorkHand = l.work;

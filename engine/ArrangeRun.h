@@ -93,6 +93,7 @@ struct Loaded {
     struct KeptCode {
         int code = 0;
         bool laid = false;
+        std::uint8_t kind = 0;
     };
     std::array<KeptCode, kKinds * kCopies> kept{};
     int keptCount = 0;
