@@ -54,11 +54,10 @@ int highest(std::uint32_t m) {
 // when it holds the card in play's kind and that kind had a single free copy; two or more free
 // copies leave CurCode alone.
 void formThree(Run& r, const Three& group, int code) {
-    const FreeCounts& f = r.counts();
     const int current = r.currentKind();
     bool take = false;
     for (int kind : group) {
-        take = take || (kind == current && f[static_cast<std::size_t>(kind)] == 1);
+        take = take || (kind == current && r.freeCount(kind) == 1);
     }
     r.result = code;
     for (int kind : group) {
@@ -146,7 +145,7 @@ bool canAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
     const KindMasks& m = c.masks;
     switch (op) {
         case 207:
-            return c.free[static_cast<std::size_t>(currentKind)] >= 3;
+            return c.free(currentKind) >= 3;
         case 301:
         case 302:
         case 303:

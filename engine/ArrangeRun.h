@@ -16,9 +16,6 @@ inline bool isFree(const CardSlot& c) {
     return c.Code == 0 && (c.State == 8 || c.State == 7);
 }
 
-// Free copies per kind, index 1..20 (0 unused).
-using FreeCounts = std::array<int, kKinds + 1>;
-
 // The kinds (bit k for kind k) with at least one, at least two and exactly two free copies:
 // the ops test whole groups of kinds at once with them.
 struct KindMasks {
@@ -40,18 +37,18 @@ struct KindMasks {
     }
 };
 
+// Bits set in a four-bit set of copies (std::popcount is a library call on the baseline x86-64).
+inline constexpr std::array<std::uint8_t, 16> kCopiesIn = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                           1, 2, 2, 3, 2, 3, 3, 4};
+
 // Everything a run keeps up to date about WorkHand as the ops mark copies.
 struct WorkCounts {
-    FreeCounts free{};
     std::array<std::uint8_t, kKinds + 1> freeCopies{};  // bit c - 1: copy c is free
     std::array<std::uint8_t, kKinds + 1> inHand{};      // bit c - 1: copy c has State 8
     KindMasks masks;
     int looseInHand = 0;  // Code 0 and State 8: what op 99 counts
+    int free(int kind) const { return kCopiesIn[freeCopies[static_cast<std::size_t>(kind)]]; }
 };
-
-// Bits set in a four-bit set of copies (std::popcount is a library call on the baseline x86-64).
-inline constexpr std::array<std::uint8_t, 16> kCopiesIn = {0, 1, 1, 2, 1, 2, 2, 3,
-                                                           1, 2, 2, 3, 2, 3, 3, 4};
 
 // One kind's free copies and copies in hand (State 8), bit c - 1 for copy c.
 struct KindBits {
@@ -73,7 +70,6 @@ inline KindBits kindBits(const KindCopies& copies) {
 inline void countKind(WorkCounts& counts, int kind, KindBits b) {
     const auto k = static_cast<std::size_t>(kind);
     const int n = kCopiesIn[b.free];
-    counts.free[k] = n;
     counts.freeCopies[k] = static_cast<std::uint8_t>(b.free);
     counts.inHand[k] = static_cast<std::uint8_t>(b.inHand);
     counts.masks.set(kind, n);
@@ -130,9 +126,7 @@ struct Run {
 
     // Free copies per kind in WorkHand, kept up to date as the ops mark copies, so that an op
     // reads the counts as they were before it marked anything of that kind.
-    int freeCount(int kind) { return counts()[static_cast<std::size_t>(checkedKind(kind))]; }
-    // All counts at once, for the ops that scan fixed ranges of kinds.
-    const FreeCounts& counts() { return known().free; }
+    int freeCount(int kind) { return known().free(checkedKind(kind)); }
     const KindMasks& masks() { return known().masks; }
     int looseInHand() { return known().looseInHand; }
     const WorkCounts& workCounts() { return known(); }
@@ -190,8 +184,9 @@ struct Run {
         if (writesWork) {
             (&*work(kind).begin())[copy - 1].Code = code;
         }
-        counts_.masks.lowered(kind, --counts_.free[k]);
-        counts_.freeCopies[k] = static_cast<std::uint8_t>(counts_.freeCopies[k] & ~bit);
+        const unsigned left = counts_.freeCopies[k] & ~bit;
+        counts_.freeCopies[k] = static_cast<std::uint8_t>(left);
+        counts_.masks.lowered(kind, kCopiesIn[left]);
         counts_.looseInHand -= (counts_.inHand[k] & bit) != 0 ? 1 : 0;
         if (log != nullptr) {
             log->marks[static_cast<std::size_t>(log->count++)] = {

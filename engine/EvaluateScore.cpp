@@ -73,8 +73,8 @@ TrialTally tallyTrial(const SeatHand& trial) {
 TrialTally tallyLoad(const arrange::Loaded& load) {
     TrialTally tally;
     int free = 0;
-    for (int n : load.counts.free) {
-        free += n;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        free += load.counts.free(kind);
     }
     addCard(tally, 0, free);
     for (int i = 0; i < load.keptCount; ++i) {
