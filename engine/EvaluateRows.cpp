@@ -242,6 +242,7 @@ struct WalkResult {
     };
     std::array<Leaf, kRows> leaves;
     std::vector<arrange::MarkLog::Mark> marks;
+    const RowTree* tree = nullptr;  // the tree walked, which the key decides
 };
 
 // The walks kept, by the hash of their key; a new walk replaces the one in its place.
@@ -371,9 +372,6 @@ bool SharedRows::run() {
         return false;
     }
     Impl& impl = impl_;
-    const int opSet = actingOps(loaded_.counts, t_.s.Deck[t_.s.CurCard], t_.module.RuleVariant);
-    impl.tree = &treeFor(prepared_, opSet);
-
     WalkKey key;
     key.freeCopies = loaded_.counts.freeCopies;
     key.inHand = loaded_.counts.inHand;
@@ -397,7 +395,9 @@ bool SharedRows::run() {
         if (!loaded_.placedCard) {
             t_.s.CurCode = kCarried;
         }
-        TreeWalk w{r, impl.tree->nodes, impl.log, walk, base_, base_};
+        const int opSet = actingOps(loaded_.counts, t_.s.Deck[t_.s.CurCard], t_.module.RuleVariant);
+        walk.tree = &treeFor(prepared_, opSet);
+        TreeWalk w{r, walk.tree->nodes, impl.log, walk, base_, base_};
         w.visit(0);
         t_.s.CurCode = curCodeBefore;
         if (w.failed) {
@@ -406,6 +406,7 @@ bool SharedRows::run() {
         keptKey = key;
     }
     impl.result = &walk;
+    impl.tree = walk.tree;
     // Scored once per leaf; a leaf that keeps the code of the row before is scored per row.
     std::array<TrialScore, kRows> scores;
     for (int leaf = 0; leaf < impl.tree->leaves; ++leaf) {
