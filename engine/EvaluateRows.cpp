@@ -12,11 +12,21 @@ namespace korvel::evaluate {
 
 constexpr int kRows = StrategyTable::upper;
 
+// A node of the tree as the rows are added to it.
 struct TreeNode {
     int op = 0;
     std::uint32_t fixedKinds = 0;  // a fixed group's kinds: it forms nothing unless all are free
     std::vector<int> children;
     int leaf = -1;  // the outcome slot of the rows that end at this op
+};
+
+// The same node as the walk reads it: the children of a node are neighbours in the tree.
+struct WalkNode {
+    int op = 0;
+    std::uint32_t fixedKinds = 0;
+    int firstChild = 0;
+    int childCount = 0;
+    int leaf = -1;
 };
 
 // The grouping ops a load can leave out of the rows, as bits 0..10. One that can form nothing
@@ -59,7 +69,7 @@ int prunableBit(int op) {
 // The rows as a tree of the ops they begin with alike, each row without the prunable ops
 // outside one set.
 struct RowTree {
-    std::vector<TreeNode> nodes;  // node 0: the load every row starts with
+    std::vector<WalkNode> nodes;  // node 0: the load every row starts with
     std::array<int, kRows + 1> leafOfRow{};
     int leaves = 0;
 };
@@ -120,9 +130,27 @@ bool keeps(int opSet, int op) {
     return bit < 0 || (opSet & (1 << bit)) != 0;
 }
 
+// The nodes laid out breadth first, so that the children of each node lie side by side.
+std::vector<WalkNode> layOut(const std::vector<TreeNode>& built) {
+    std::vector<WalkNode> nodes;
+    std::vector<int> order{0};
+    nodes.push_back({built[0].op, built[0].fixedKinds, 0, 0, built[0].leaf});
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const TreeNode& from = built[static_cast<std::size_t>(order[i])];
+        nodes[i].firstChild = static_cast<int>(nodes.size());
+        nodes[i].childCount = static_cast<int>(from.children.size());
+        for (int child : from.children) {
+            const TreeNode& c = built[static_cast<std::size_t>(child)];
+            order.push_back(child);
+            nodes.push_back({c.op, c.fixedKinds, 0, 0, c.leaf});
+        }
+    }
+    return nodes;
+}
+
 RowTree buildTree(const PreparedRows& p, int opSet) {
     RowTree tree;
-    tree.nodes.push_back(TreeNode{95, 0, {}, -1});
+    std::vector<TreeNode> built{TreeNode{95, 0, {}, -1}};
     for (int i = 1; i <= p.rowCount; ++i) {
         const OpList& row = p.rows[static_cast<std::size_t>(i)];
         int node = 0;
@@ -130,17 +158,18 @@ RowTree buildTree(const PreparedRows& p, int opSet) {
             if (!keeps(opSet, row[pos])) {
                 continue;
             }
-            node = childWithOp(tree.nodes, node, row[pos]);
+            node = childWithOp(built, node, row[pos]);
             if (endsRun(row[pos])) {
                 break;
             }
         }
-        TreeNode& end = tree.nodes[static_cast<std::size_t>(node)];
+        TreeNode& end = built[static_cast<std::size_t>(node)];
         if (end.leaf < 0) {
             end.leaf = tree.leaves++;
         }
         tree.leafOfRow[static_cast<std::size_t>(i)] = end.leaf;
     }
+    tree.nodes = layOut(built);
     return tree;
 }
 
@@ -296,7 +325,7 @@ TrialTally sum(const TrialTally& a, const TrialTally& b) {
 // Depth first through the tree; the tally of the trial follows the copies marked on the way.
 struct TreeWalk {
     arrange::Run& r;
-    const std::vector<TreeNode>& tree;
+    const std::vector<WalkNode>& tree;
     arrange::MarkLog& log;
     WalkResult& out;
     const TrialTally& base;
@@ -315,13 +344,13 @@ struct TreeWalk {
 
     // A triple of the kind in play marked with the code an earlier row left: the rows must be
     // run in turn.
-    bool needsEarlierRow(const TreeNode& node) {
+    bool needsEarlierRow(const WalkNode& node) {
         return node.op == 207 && r.s.CurCode == kCarried && r.s.CurSource != 7 &&
                r.s.CurSource != 2 && r.freeCount(r.currentKind()) == 3;
     }
 
     // Runs the node's op; true when it ends the run.
-    bool runNode(const TreeNode& node) {
+    bool runNode(const WalkNode& node) {
         if (node.fixedKinds != 0 && (r.masks().atLeast1 & node.fixedKinds) != node.fixedKinds) {
             return false;
         }
@@ -339,28 +368,28 @@ struct TreeWalk {
 
     void visit(int index) {
         for (;;) {
-            const TreeNode& node = tree[static_cast<std::size_t>(index)];
+            const WalkNode& node = tree[static_cast<std::size_t>(index)];
             if (runNode(node)) {
                 if (!failed) {
                     record(node.leaf);
                 }
                 return;
             }
-            if (node.children.size() != 1) {
+            if (node.childCount != 1) {
                 break;
             }
-            index = node.children.front();
+            index = node.firstChild;
         }
-        const TreeNode& node = tree[static_cast<std::size_t>(index)];
+        const WalkNode& node = tree[static_cast<std::size_t>(index)];
         arrange::Run::Snapshot before;
         r.save(before);
         const TrialTally tallyBefore = tally;
-        for (std::size_t i = 0; i < node.children.size() && !failed; ++i) {
+        for (int i = 0; i < node.childCount && !failed; ++i) {
             if (i > 0) {
                 r.restore(before);
                 tally = tallyBefore;
             }
-            visit(node.children[i]);
+            visit(node.firstChild + i);
         }
     }
 };
