@@ -50,16 +50,20 @@ void copyWithoutCodes(const SeatHand& hand, SeatHand& trial) {
     }
 }
 
-// The copies of a kind that are laid, in play or in hand and not free.
+// The copies of a kind that are laid, in play or in hand and not free, and those drawn loose.
 void keepCodes(const KindCopies& copies, int kind, unsigned free, Loaded& l) {
     unsigned bit = 1;
+    int drawn = 0;
     for (const CardSlot& c : copies) {
         if ((free & bit) == 0 && (c.State == 1 || c.State == 7 || c.State == 8)) {
             l.kept[static_cast<std::size_t>(l.keptCount++)] = {c.Code, c.State == 1,
                                                                static_cast<std::uint8_t>(kind)};
         }
+        drawn += c.State == 2 && c.Code == 0 ? 1 : 0;
         bit <<= 1;
     }
+    l.looseDrawn[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(drawn);
+    l.looseDrawnCount += drawn;
 }
 
 // Counts one kind of a load and notes its kept codes.
@@ -105,6 +109,7 @@ const Loaded& handLoad(const SeatHand& hand, int seat) {
 void recountKind(Loaded& l, int kind) {
     const auto k = static_cast<std::size_t>(kind);
     l.counts.looseInHand -= kCopiesIn[l.counts.freeCopies[k] & l.counts.inHand[k]];
+    l.looseDrawnCount -= l.looseDrawn[k];
     int kept = 0;
     for (int i = 0; i < l.keptCount; ++i) {
         const Loaded::KeptCode& c = l.kept[static_cast<std::size_t>(i)];

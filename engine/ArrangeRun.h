@@ -93,6 +93,9 @@ struct Loaded {
     };
     std::array<KeptCode, kKinds * kCopies> kept{};
     int keptCount = 0;
+    // Copies with State 2 and no code, per kind and in all: loose, yet no op groups them.
+    std::array<std::uint8_t, kKinds + 1> looseDrawn{};
+    int looseDrawnCount = 0;
 };
 
 // The copies a run marked since its last load, for a caller that scores the trial from them.

@@ -1,5 +1,6 @@
 // EvaluateHand: tries every strategy row for one seat and the card in play, keeps the best
 // arrangement in WorkHand2, then tests it for a win and checks the take.
+#include <optional>
 #include <string>
 
 #include "engine/ArrangeRun.h"
@@ -32,6 +33,7 @@ struct Best {
     int total = 0;
     int curCode = 0;
     int laidLastTried = 0;
+    std::optional<LeftOver> leftOver;  // of the kept trial, when known without counting it
 };
 
 // One row after another, each trial in WorkHand as the row leaves it. The rows start from one
@@ -120,6 +122,7 @@ bool tryShared(Table& t, int seat, const PreparedRows& prepared, const arrange::
     }
     if (kept != 0) {
         shared.trialOf(kept, s.WorkHand2);
+        best.leftOver = shared.leftOverOf(kept);
     }
     shared.trialOf(t.module.StrategyCount, s.WorkHand);
     return true;
@@ -158,7 +161,7 @@ void EvaluateHand(Table& t, int seat) {
     copyHandWithCurrentCard(s, seat, kind);
     const Best best = tryStrategies(t, seat);
     s.CurCode = best.curCode;
-    const LeftOver left = countLeftOver(s.WorkHand2);
+    const LeftOver left = best.leftOver ? *best.leftOver : countLeftOver(s.WorkHand2);
     testWin(t, seat, left);
     checkTake(s, kind, left, best.laidLastTried);
 

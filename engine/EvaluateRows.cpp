@@ -475,4 +475,22 @@ void SharedRows::trialOf(int row, SeatHand& hand) const {
     }
 }
 
+LeftOver SharedRows::leftOverOf(int row) const {
+    const Impl& impl = impl_;
+    const int leaf = impl.tree->leafOfRow[static_cast<std::size_t>(row)];
+    const WalkResult::Leaf& l = impl.result->leaves[static_cast<std::size_t>(leaf)];
+    // Every free copy of the load is loose until a row marks it; the load keeps no pair codes.
+    LeftOver left;
+    left.loose = loaded_.looseDrawnCount;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        left.loose += loaded_.counts.free(kind);
+    }
+    for (int i = 0; i < l.markCount; ++i) {
+        const int code = impl.result->marks[static_cast<std::size_t>(l.firstMark + i)].code;
+        left.loose -= code == 801 ? 0 : 1;
+        left.pairs += code == 701 || code == 702 ? 1 : 0;
+    }
+    return left;
+}
+
 }  // namespace korvel::evaluate

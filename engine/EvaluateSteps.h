@@ -46,6 +46,13 @@ struct PreparedRows;
 const PreparedRows& prepareRows(const ModuleState& m);
 const arrange::CompiledOps& compiledRow(const PreparedRows& p, int row);
 
+// Loose and pair cards of the kept arrangement, among the cards in hand and in play.
+struct LeftOver {
+    int loose = 0;
+    int pairs = 0;
+    bool complete() const { return loose == 0 && pairs <= 2; }
+};
+
 // What one row left: its count, its CurCode and its trial's score.
 struct RowOutcome {
     int left = 0;
@@ -63,6 +70,8 @@ class SharedRows {
     // Rows 1..StrategyCount, after run().
     const RowOutcome& outcome(int row) const { return outcomes_[static_cast<std::size_t>(row)]; }
     void trialOf(int row, SeatHand& hand) const;
+    // countLeftOver of that trial, from the load and the copies the row marked.
+    LeftOver leftOverOf(int row) const;
 
     struct Impl;
 
@@ -76,12 +85,6 @@ class SharedRows {
     std::array<RowOutcome, StrategyTable::upper + 1> outcomes_{};
 };
 
-// Loose and pair cards of the kept arrangement, among the cards in hand and in play.
-struct LeftOver {
-    int loose = 0;
-    int pairs = 0;
-    bool complete() const { return loose == 0 && pairs <= 2; }
-};
 LeftOver countLeftOver(const SeatHand& kept);
 
 // The win test of the kept arrangement: HandXi, and on a win StatusText, DealerSeat, HandTun
