@@ -73,39 +73,7 @@ void countAndKeep(Loaded& l, int kind, const KindCopies& copies) {
     keepCodes(copies, kind, bits.free, l);
 }
 
-// A seat's Hand loaded without the card in play. Between two evaluations of a seat its Hand
-// mostly stays as it was (the other seats play), and the load is then only completed with the
-// new card in play.
-struct HandLoad {
-    SeatHand hand;
-    Loaded load;
-    bool valid = false;
-};
-
-static_assert(std::has_unique_object_representations_v<CardSlot>);
-
-bool sameHand(const SeatHand& a, const SeatHand& b) {
-    static_assert(sizeof(SeatHand) == sizeof(CardSlot) * kKinds * kCopies);
-    return std::memcmp(&a, &b, sizeof(SeatHand)) == 0;
-}
-
-const Loaded& handLoad(const SeatHand& hand, int seat) {
-    thread_local std::array<HandLoad, kSeats + 1> kept;
-    HandLoad& h = kept[static_cast<std::size_t>(seat)];
-    if (!h.valid || !sameHand(h.hand, hand)) {
-        h.hand = hand;
-        h.load = Loaded{};
-        copyWithoutCodes(hand, h.load.work);
-        int kind = 1;
-        for (const KindCopies& copies : h.load.work) {
-            countAndKeep(h.load, kind++, copies);
-        }
-        h.valid = true;
-    }
-    return h.load;
-}
-
-// The kind of the card in play counted again after the card entered it.
+// The kind counted again: its old counts and kept codes replaced by those of its copies now.
 void recountKind(Loaded& l, int kind) {
     const auto k = static_cast<std::size_t>(kind);
     l.counts.looseInHand -= kCopiesIn[l.counts.freeCopies[k] & l.counts.inHand[k]];
@@ -119,6 +87,37 @@ void recountKind(Loaded& l, int kind) {
     }
     l.keptCount = kept;
     countAndKeep(l, kind, l.work[kind]);
+}
+
+// A seat's Hand loaded without the card in play, kept from one evaluation of the seat to the
+// next: between the two its Hand mostly stays as it was (the other seats play) or changes in a
+// kind or two, and only the kinds that changed are loaded again. An empty Hand loads to an
+// empty load, so the first evaluation of a seat needs nothing else.
+struct HandLoad {
+    SeatHand hand;
+    Loaded load;
+};
+
+static_assert(std::has_unique_object_representations_v<CardSlot>);
+
+bool sameKind(const KindCopies& a, const KindCopies& b) {
+    static_assert(sizeof(KindCopies) == sizeof(CardSlot) * kCopies);
+    return std::memcmp(&a, &b, sizeof(KindCopies)) == 0;
+}
+
+const Loaded& handLoad(const SeatHand& hand, int seat) {
+    thread_local std::array<HandLoad, kSeats + 1> kept;
+    HandLoad& h = kept[static_cast<std::size_t>(seat)];
+    auto from = hand.begin();
+    auto seen = h.hand.begin();
+    for (int kind = 1; kind <= kKinds; ++kind, ++from, ++seen) {
+        if (!sameKind(*from, *seen)) {
+            *seen = *from;
+            copyWithoutCodes(*from, h.load.work[kind]);
+            recountKind(h.load, kind);
+        }
+    }
+    return h.load;
 }
 
 // WorkHand back to the Loaded arrangement: clear the marks of the last run (every marked copy

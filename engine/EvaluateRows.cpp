@@ -274,9 +274,14 @@ struct WalkResult {
     const RowTree* tree = nullptr;  // the tree walked, which the key decides
 };
 
+// Room for the marks of a typical walk, taken at once.
+constexpr std::size_t kMarksReserved = 256;
+
 // The walks kept, by the hash of their key; a new walk replaces the one in its place.
 struct SharedRows::Impl {
-    static constexpr std::size_t kKept = 4096;
+    // The positions met again are mostly met soon after (the same card offered to the next
+    // step): a few hundred places keep nearly every walk worth keeping.
+    static constexpr std::size_t kKept = 512;
     std::vector<WalkKey> keys = std::vector<WalkKey>(kKept);  // apart, to look up in few lines
     std::vector<WalkResult> kept = std::vector<WalkResult>(kKept);
     arrange::MarkLog log;
@@ -415,6 +420,7 @@ bool SharedRows::run() {
     if (!(keptKey == key)) {
         keptKey = WalkKey{};  // not kept should the walk fail
         walk.marks.clear();
+        walk.marks.reserve(kMarksReserved);
         impl.log.count = 0;
         impl.log.onLoad = true;  // loadOnce left WorkHand loaded
         arrange::Run r(t_, seat_);
