@@ -262,12 +262,35 @@ struct WalkKey {
 // WalkKey alone, so an equal position met again (the same seat offered another copy of a
 // kind, or evaluated again after a step that changed nothing it reads) is not walked again.
 struct WalkResult {
+    // Small, as a walk's leaves are read again on every evaluation that meets its position:
+    // counts of at most 80 cards, codes below 1000, at most 30 leaves of 80 marks each.
     struct Leaf {
-        int left = 0;
-        int curCode = 0;
-        TrialTally added;
-        int firstMark = 0;
-        int markCount = 0;
+        int total = 0;  // with the counts below, what the marks add to the load's tally
+        std::int16_t curCode = 0;
+        std::int16_t left = 0;  // a count, or the last group's code for a row ending in 100
+        std::uint16_t firstMark = 0;
+        std::uint8_t markCount = 0;
+        std::int8_t loose = 0;
+        std::int8_t pairs = 0;
+        std::int8_t laid = 0;
+        std::int8_t mixedBig = 0;
+        std::int8_t mixedSmall = 0;
+
+        void setAdded(const TrialTally& d) {
+            total = d.sums.total;
+            loose = static_cast<std::int8_t>(d.sums.loose);
+            pairs = static_cast<std::int8_t>(d.sums.pairs);
+            laid = static_cast<std::int8_t>(d.sums.laid);
+            mixedBig = static_cast<std::int8_t>(d.mixedBig);
+            mixedSmall = static_cast<std::int8_t>(d.mixedSmall);
+        }
+        TrialTally added() const {
+            TrialTally d;
+            d.sums = {total, loose, pairs, laid};
+            d.mixedBig = mixedBig;
+            d.mixedSmall = mixedSmall;
+            return d;
+        }
     };
     std::array<Leaf, kRows> leaves;
     std::vector<arrange::MarkLog::Mark> marks;
@@ -285,8 +308,9 @@ struct SharedRows::Impl {
     std::vector<WalkKey> keys = std::vector<WalkKey>(kKept);  // apart, to look up in few lines
     std::vector<WalkResult> kept = std::vector<WalkResult>(kKept);
     arrange::MarkLog log;
-    const RowTree* tree = nullptr;       // the tree of the last run
-    const WalkResult* result = nullptr;  // and its outcome
+    const RowTree* tree = nullptr;         // the tree of the last run
+    const WalkResult* result = nullptr;    // and its outcome
+    std::array<TrialScore, kRows> scores;  // of its leaves, for this evaluation
 
     static Impl& instance() {
         thread_local Impl impl;
@@ -339,11 +363,11 @@ struct TreeWalk {
 
     void record(int leaf) {
         WalkResult::Leaf& l = out.leaves[static_cast<std::size_t>(leaf)];
-        l.left = r.result;
-        l.curCode = r.s.CurCode;
-        l.added = difference(tally, base);
-        l.firstMark = static_cast<int>(out.marks.size());
-        l.markCount = log.count;
+        l.left = static_cast<std::int16_t>(r.result);
+        l.curCode = static_cast<std::int16_t>(r.s.CurCode);
+        l.setAdded(difference(tally, base));
+        l.firstMark = static_cast<std::uint16_t>(out.marks.size());
+        l.markCount = static_cast<std::uint8_t>(log.count);
         out.marks.insert(out.marks.end(), log.marks.begin(), log.marks.begin() + log.count);
     }
 
@@ -443,11 +467,11 @@ bool SharedRows::run() {
     impl.result = &walk;
     impl.tree = walk.tree;
     // Scored once per leaf; a leaf that keeps the code of the row before is scored per row.
-    std::array<TrialScore, kRows> scores;
+    std::array<TrialScore, kRows>& scores = impl.scores;
     for (int leaf = 0; leaf < impl.tree->leaves; ++leaf) {
         const WalkResult::Leaf& l = walk.leaves[static_cast<std::size_t>(leaf)];
         if (l.curCode != kCarried) {
-            scores[static_cast<std::size_t>(leaf)] = finishScore(sum(base_, l.added), l.curCode);
+            scores[static_cast<std::size_t>(leaf)] = finishScore(sum(base_, l.added()), l.curCode);
         }
     }
     int carried = curCodeBefore;
@@ -459,7 +483,7 @@ bool SharedRows::run() {
         out.left = l.left;
         if (l.curCode == kCarried) {
             out.curCode = carried;
-            out.score = finishScore(sum(base_, l.added), carried);
+            out.score = finishScore(sum(base_, l.added()), carried);
         } else {
             out.curCode = l.curCode;
             out.score = scores[leaf];
