@@ -1,6 +1,11 @@
 #include "engine/Calls.h"
 
+#include <array>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "platform/ProgramPaths.h"
@@ -44,15 +49,85 @@ bool voicesOn(const Table& t) {
     return t.module.VoiceOn == 1;
 }
 
-void speak(Table& t, const std::string& wave, bool wait) {
-    if (!voicesOn(t)) {
-        return;
+// The three voice sets; seat 1 speaks in the player's own sex, seat 2 in the other one, seat 3
+// always as a child.
+constexpr std::array<const char*, 3> kVoicePrefixes{"\\sound\\男声", "\\sound\\女声",
+                                                    "\\sound\\童声"};
+
+std::size_t voiceOf(int seat, const std::string& playerSex) {
+    checkSeat(seat);
+    const bool male = playerSex == "男";
+    if (seat == 1) {
+        return male ? 0 : 1;
     }
-    const std::string path = VoiceWavePath(t.s.CurSeat, t.module.PlayerSex, wave);
+    if (seat == 2) {
+        return male ? 1 : 0;
+    }
+    return 2;
+}
+
+// The waves of one voice set below one program folder, each path resolved on first use: the
+// card names by kind, the calls by name.
+struct VoiceWaves {
+    const char* prefix = nullptr;
+    std::array<std::string, kKinds + 1> kinds;
+    std::unordered_map<std::string, std::string> calls;
+
+    const std::string& resolved(std::string& path, const std::string& wave) const {
+        if (path.empty()) {
+            path = programPath(prefix + wave).string();
+        }
+        return path;
+    }
+};
+
+// Resolving a path below the program folder costs more than the rest of a call, and the voices
+// use a few dozen waves all game long: each path is resolved once for each program folder. The
+// engine runs on one thread; entries are never dropped, so a returned path stays valid.
+VoiceWaves& voiceWavesOf(int seat, const std::string& playerSex) {
+    using Voices = std::array<VoiceWaves, kVoicePrefixes.size()>;
+    static std::map<std::string, Voices, std::less<>> byFolder;
+    const std::string& folder = programFolder().native();
+    auto inFolder = byFolder.find(folder);
+    if (inFolder == byFolder.end()) {
+        inFolder = byFolder.emplace(folder, Voices{}).first;
+        for (std::size_t voice = 0; voice < kVoicePrefixes.size(); ++voice) {
+            inFolder->second[voice].prefix = kVoicePrefixes[voice];
+        }
+    }
+    return inFolder->second[voiceOf(seat, playerSex)];
+}
+
+const std::string& voiceWavePathOf(int seat, const std::string& playerSex,
+                                   const std::string& wave) {
+    VoiceWaves& waves = voiceWavesOf(seat, playerSex);
+    return waves.resolved(waves.calls[wave], wave);
+}
+
+// The card name of kind 1..20, "7.WAV".
+const std::string& kindWavePathOf(int seat, const std::string& playerSex, int kind) {
+    VoiceWaves& waves = voiceWavesOf(seat, playerSex);
+    std::string& path = waves.kinds[static_cast<std::size_t>(kind)];
+    return path.empty() ? waves.resolved(path, std::to_string(kind) + ".WAV") : path;
+}
+
+void play(Table& t, const std::string& path, bool wait) {
     if (wait) {
         t.svc.waves.playWait(path);
     } else {
         t.svc.waves.playAsync(path);
+    }
+}
+
+void speak(Table& t, const std::string& wave, bool wait) {
+    if (voicesOn(t)) {
+        play(t, voiceWavePathOf(t.s.CurSeat, t.module.PlayerSex, wave), wait);
+    }
+}
+
+void speakKind(Table& t, int kind) {
+    if (voicesOn(t)) {
+        play(t, kindWavePathOf(t.s.CurSeat, t.module.PlayerSex, kind), false);
     }
 }
 
@@ -81,25 +156,17 @@ void stopMusic(Table& t) {
 }  // namespace
 
 std::string VoicePrefix(int seat, const std::string& playerSex) {
-    checkSeat(seat);
-    const bool male = playerSex == "男";
-    if (seat == 1) {
-        return male ? "\\sound\\男声" : "\\sound\\女声";
-    }
-    if (seat == 2) {
-        return male ? "\\sound\\女声" : "\\sound\\男声";
-    }
-    return "\\sound\\童声";
+    return kVoicePrefixes[voiceOf(seat, playerSex)];
 }
 
 std::string VoiceWavePath(int seat, const std::string& playerSex, const std::string& wave) {
-    return programPath(VoicePrefix(seat, playerSex) + wave).string();
+    return voiceWavePathOf(seat, playerSex, wave);
 }
 
 void PlayEventSound(Table& t, int code) {
     TableState& s = t.s;
     if (code >= 1 && code <= kKinds) {
-        speak(t, std::to_string(code) + ".WAV", false);
+        speakKind(t, code);
     } else if (const auto call = callOf(s, code)) {
         showCaption(s, call->caption);
         speak(t, call->wave, call->wait);

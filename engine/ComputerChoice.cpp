@@ -88,8 +88,16 @@ std::array<int, kKinds + 1> remainingByKind(const TableState& s) {
     return count;
 }
 
-int looseCount(const KindCopies& copies) {
-    return static_cast<int>(std::count_if(copies.begin(), copies.end(), isLooseInHand));
+// The loose cards of each kind of the hand, counted once per call; each mark then takes one
+// loose card of its kind off the count.
+std::array<int, kKinds + 1> looseByKind(const SeatHand& hand) {
+    std::array<int, kKinds + 1> count{};
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        const KindCopies& copies = hand[kind];
+        count[static_cast<std::size_t>(kind)] =
+            static_cast<int>(std::count_if(copies.begin(), copies.end(), isLooseInHand));
+    }
+    return count;
 }
 
 void markFirstLoose(KindCopies& copies) {
@@ -148,14 +156,18 @@ void MarkPartialGroups(TableState& s, int seat) {
     SeatHand& hand = s.Hand[seat];
     const auto& rows = PartialGroupTable();
     const auto remaining = remainingByKind(s);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PartialGroup& row = rows[i];
+    auto loose = looseByKind(hand);
+    for (const PartialGroup& row : rows) {
         if (row.completedBy != 0 && remaining[static_cast<std::size_t>(row.completedBy)] == 0) {
             continue;
         }
-        if (looseCount(hand[row.first]) != 0 && looseCount(hand[row.second]) != 0) {
+        int& looseFirst = loose[static_cast<std::size_t>(row.first)];
+        int& looseSecond = loose[static_cast<std::size_t>(row.second)];
+        if (looseFirst != 0 && looseSecond != 0) {
             markFirstLoose(hand[row.first]);
             markFirstLoose(hand[row.second]);
+            --looseFirst;
+            --looseSecond;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/DealCards.h"
 #include "engine/Engine.h"
+#include "engine/StepOps.h"
 #include "platform/Numeric.h"
 
 namespace korvel {
@@ -73,7 +74,7 @@ void openHand(Table& t) {
     s.NextSeat = nextSeatOf(s.CurSeat);
     s.PrevSeat = nextSeatOf(s.NextSeat);
     EvaluateHand(t, s.DealerSeat);
-    整理牌列(t, s.CurSeat, OpList{97});
+    整理牌列(t, s.CurSeat, CommitBestOps());
     s.StepText = "开牌";
     PlayCard(t, "出手中牌");
     if (s.StatusText != "胡牌") {

@@ -50,13 +50,17 @@ void showDealtCard(TableState& s, int card, int kind) {
 
 // Each card of a laid-out row goes behind every other card, so that it lies under the card of
 // the next slot. Moving a card does not change the stacking, so the lowest place is found once.
+// The cards go to their slots at once, as MoveCard's "快速" puts them; the whole row is laid out
+// after every card dealt, so the move is written out here.
 void layOutRow(Table& t, int v) {
     const SlotRow& row = t.s.SlotTable[t.s.CurSeat];
     long lowest = lowestZOrder(t.s.controls);
     for (int slot = v; slot >= 1; --slot) {
-        const int card = row[slot].Card;
-        MoveCard(t, "快速", card, row[slot].Left, row[slot].Top);
-        t.s.controls.cmdCARD[card].ZOrder = --lowest;
+        const CardSpot& spot = row[slot];
+        CardSprite& card = t.s.controls.cmdCARD[spot.Card];
+        card.Left = spot.Left;
+        card.Top = spot.Top;
+        card.ZOrder = --lowest;
     }
 }
 

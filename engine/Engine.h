@@ -1,6 +1,7 @@
 #pragma once
 // The engine's procedures, one file each, all on the Table. Names are the game's own.
 #include <string>
+#include <string_view>
 
 #include "engine/Table.h"
 
@@ -18,7 +19,7 @@ bool 臭牌(Table& t, int seat, const std::string& mode);
 // Layout.cpp: the table geometry and the deal stack ("发牌"), the stock ("底牌").
 void DealAnimation(Table& t, const std::string& mode);
 // MoveCard.cpp: moves card control `card` to (left, top) in the manner of `mode`.
-void MoveCard(Table& t, const std::string& mode, int card, int left, int top);
+void MoveCard(Table& t, std::string_view mode, int card, int left, int top);
 // Calls.cpp: the spoken call or card name, its caption, and the music codes 92 and 94.
 void PlayEventSound(Table& t, int code);
 // Deal.cpp.

@@ -1,7 +1,7 @@
 #include "engine/MoveCard.h"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "platform/Numeric.h"
@@ -18,7 +18,7 @@ struct SlideKind {
     bool slowerWhenWon = false;
 };
 
-std::optional<SlideKind> slideOf(const std::string& mode) {
+std::optional<SlideKind> slideOf(std::string_view mode) {
     if (mode == "动画") {
         return SlideKind{10, true};
     }
@@ -46,8 +46,19 @@ struct Axis {
     }
 };
 
+// Events are served only in the pauses between the steps; without a pause nobody can see a
+// step, so the card goes straight to the end (the headless table plays with no animation time).
+bool pausesBetweenSteps(const Table& t, const SlideKind& kind) {
+    return t.s.AnimDelay > 0 || (kind.slowerWhenWon && t.s.StatusText == "胡牌");
+}
+
 void slide(Table& t, const SlideKind& kind, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
+    if (!pausesBetweenSteps(t, kind)) {
+        c.Left = left;
+        c.Top = top;
+        return;
+    }
     const double parts = kind.parts;
     Axis x{static_cast<double>(c.Left), c.Left, SlideDistance(c.Left, left) / parts};
     Axis y{static_cast<double>(c.Top), c.Top, SlideDistance(c.Top, top) / parts};
@@ -81,7 +92,7 @@ int SlideDistance(double from, double to) {
     return nearest(to - from);
 }
 
-void MoveCard(Table& t, const std::string& mode, int card, int left, int top) {
+void MoveCard(Table& t, std::string_view mode, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     if (mode == "快速" || mode == "出摸进牌") {
         c.Left = left;

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayCardRules.h"
 #include "engine/ShowGroupRules.h"
+#include "engine/StepOps.h"
 #include "engine/TakeWin.h"
 
 namespace korvel {
@@ -18,7 +19,7 @@ CardSprite& sprite(Table& t, int card) {
 bool winTakenBeforePlay(Table& t) {
     const int seat = t.s.CurSeat;
     EvaluateHand(t, seat);
-    整理牌列(t, seat, OpList{97});
+    整理牌列(t, seat, CommitBestOps());
     return TakeFoundWin(t, seat);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayStepParts.h"
 #include "engine/ShowGroupRules.h"
+#include "engine/StepOps.h"
 #include "platform/Numeric.h"
 
 namespace korvel::playstep {
@@ -63,7 +64,7 @@ void makeWei(Table& t) {
     AddCardEntry(t, s.CurSeat, code, s.CurSource);
     ShowGroup(t, "吃牌");
     EvaluateHand(t, s.CurSeat);
-    整理牌列(t, s.CurSeat, OpList{97});
+    整理牌列(t, s.CurSeat, CommitBestOps());
     PlayAfterTake(t);
     // A win found by the play is shown from the 偎's code.
     s.CurCode = code;
@@ -127,7 +128,7 @@ bool paoByOthers(Table& t, Then& then) {
     for (int seat : {s.NextSeat, s.PrevSeat}) {
         s.CurSource = 7;
         s.CurCode = 0;
-        if (整理牌列(t, seat, OpList{105, 100}) != 0) {
+        if (整理牌列(t, seat, AddFourthOps()) != 0) {
             SetCurSeat(s, seat);
             Delay(t.svc.pump, 0.8);
             then = PaoTiEnding(t);
@@ -154,7 +155,7 @@ bool pengByOthers(Table& t) {
         s.StatusText = "忙";
         if (IsPengCode(s.CurCode)) {
             SetCurSeat(s, seat);
-            整理牌列(t, s.CurSeat, OpList{97});
+            整理牌列(t, s.CurSeat, CommitBestOps());
             Delay(t.svc.pump, 0.8);
             ShowGroup(t, "吃牌");
             PlayAfterTake(t);
@@ -180,7 +181,7 @@ bool chiByDrawer(Table& t) {
         return false;
     }
     Delay(t.svc.pump, 0.8);
-    整理牌列(t, s.CurSeat, OpList{97});
+    整理牌列(t, s.CurSeat, CommitBestOps());
     ShowGroup(t, "吃牌");
     LayFurtherGroups(t);
     PlayAfterTake(t);
@@ -235,7 +236,7 @@ Then DrawTurn(Table& t) {
     PlayEventSound(t, KindInPlay(s));
     s.CurSource = 2;
     s.CurCode = 0;
-    整理牌列(t, s.CurSeat, OpList{105, 100});
+    整理牌列(t, s.CurSeat, AddFourthOps());
     if (isTiCode(s.CurCode)) {
         Delay(t.svc.pump, 0.8);
         return PaoTiEnding(t);

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/PlayStepParts.h"
+#include "engine/StepOps.h"
 #include "platform/Numeric.h"
 
 namespace korvel::playstep {
@@ -11,7 +12,7 @@ bool paoOfPlayedCard(Table& t, int seat, Then& then) {
     TableState& s = t.s;
     s.CurSource = 7;
     s.CurCode = 0;
-    if (整理牌列(t, seat, OpList{105, 100}) == 0) {
+    if (整理牌列(t, seat, AddFourthOps()) == 0) {
         return false;
     }
     SetCurSeat(s, seat);
@@ -32,7 +33,7 @@ bool pengOfPlayedCard(Table& t) {
     }
     if (IsPengCode(s.CurCode)) {
         SetCurSeat(s, seat);
-        整理牌列(t, s.CurSeat, OpList{97});
+        整理牌列(t, s.CurSeat, CommitBestOps());
         ShowGroup(t, "吃牌");
         PlayAfterTake(t);
         return true;
@@ -89,7 +90,7 @@ Then OfferToCurSeat(Table& t) {
             s.CurCode = 0;
         }
         if (s.CurCode != 0) {
-            整理牌列(t, s.CurSeat, OpList{97});
+            整理牌列(t, s.CurSeat, CommitBestOps());
             ShowGroup(t, "吃牌");
             LayFurtherGroups(t);
             PlayAfterTake(t);

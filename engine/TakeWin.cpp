@@ -1,6 +1,7 @@
 #include "engine/TakeWin.h"
 
 #include "engine/Engine.h"
+#include "engine/StepOps.h"
 
 namespace korvel {
 
@@ -18,7 +19,7 @@ bool TakeFoundWin(Table& t, int seat) {
         return false;
     }
     Delay(t.svc.pump, 0.8);
-    整理牌列(t, seat, OpList{97});
+    整理牌列(t, seat, CommitBestOps());
     s.DealerSeat = seat;
     return true;
 }

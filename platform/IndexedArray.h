@@ -8,6 +8,10 @@
 
 namespace korvel {
 
+// The failure of an index check, kept out of line so that the check itself stays small enough
+// to be inlined at every access.
+[[noreturn]] void failIndex(int i, int lo, int hi);
+
 template <class T, int Lo, int Hi>
 class IndexedArray {
     static_assert(Hi >= Lo);
@@ -32,9 +36,8 @@ class IndexedArray {
 
   private:
     static std::size_t offset(int i) {
-        if (!inRange(i)) {
-            failProgram("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
-                        std::to_string(Hi));
+        if (!inRange(i)) [[unlikely]] {
+            failIndex(i, Lo, Hi);
         }
         return static_cast<std::size_t>(i - Lo);
     }

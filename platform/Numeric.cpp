@@ -11,7 +11,9 @@ int nearest(double x) {
     // spell it out so the result never depends on the environment.
     double r = std::floor(x);
     double diff = x - r;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) {
+    // r is whole, so its half is exact: r is odd when that half is not whole (cheaper than fmod).
+    const double half = r / 2.0;
+    if (diff > 0.5 || (diff == 0.5 && std::floor(half) != half)) {
         r += 1.0;
     }
     return static_cast<int>(r);

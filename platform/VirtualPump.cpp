@@ -36,15 +36,23 @@ void VirtualPump::advanceWithoutServing(double seconds) {
     }
 }
 
-double VirtualPump::nextDue() const {
-    double next = EventPump::noDeadline;
-    if (!posted_.empty()) {
-        next = posted_.front().at;
-    }
-    for (const VirtualTimer* t : timers_) {
-        if (t->enabled() && t->interval() > 0) {
-            next = std::min(next, t->due_);
+double VirtualPump::timersDue() const {
+    if (!timersDueKnown_) {
+        timersDue_ = EventPump::noDeadline;
+        for (const VirtualTimer* t : timers_) {
+            if (t->enabled() && t->interval() > 0) {
+                timersDue_ = std::min(timersDue_, t->due_);
+            }
         }
+        timersDueKnown_ = true;
+    }
+    return timersDue_;
+}
+
+double VirtualPump::nextDue() const {
+    double next = timersDue();
+    if (!posted_.empty()) {
+        next = std::min(next, posted_.front().at);
     }
     return next;
 }
@@ -66,6 +74,16 @@ bool VirtualPump::serveDue() {
         action();
         ran = true;
     }
+    if (timersDue() <= now_) {
+        ran = serveDueTimers() || ran;
+    }
+    if (ran) {
+        ++batches_;
+    }
+    return ran;
+}
+
+bool VirtualPump::serveDueTimers() {
     // Copy: a tick may create or destroy timers.
     std::vector<VirtualTimer*> due;
     for (VirtualTimer* t : timers_) {
@@ -73,16 +91,15 @@ bool VirtualPump::serveDue() {
             due.push_back(t);
         }
     }
+    bool ran = false;
     for (VirtualTimer* t : due) {
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) {
             continue;
         }
         t->due_ = onTickGrid(now_ + t->interval() / 1000.0);
+        timersChanged();
         t->fire();
         ran = true;
-    }
-    if (ran) {
-        ++batches_;
     }
     return ran;
 }
@@ -118,14 +135,17 @@ void VirtualPump::serveOnce(double deadline) {
 
 VirtualTimer::VirtualTimer(VirtualPump& pump) : pump_(pump) {
     pump_.timers_.push_back(this);
+    pump_.timersChanged();
 }
 
 VirtualTimer::~VirtualTimer() {
     std::erase(pump_.timers_, this);
+    pump_.timersChanged();
 }
 
 void VirtualTimer::scheduleChanged() {
     due_ = onTickGrid(pump_.now_ + interval() / 1000.0);
+    pump_.timersChanged();
 }
 
 }  // namespace korvel

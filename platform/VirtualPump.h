@@ -46,8 +46,13 @@ class VirtualPump : public EventPump {
     };
 
     bool serveDue();
+    bool serveDueTimers();
     double nextDue() const;
     void checkLimit() const;
+    // The earliest due time of the running timers (noDeadline when none). Every step of every
+    // wait asks for it, so it is worked out again only after a timer has changed.
+    double timersDue() const;
+    void timersChanged() { timersDueKnown_ = false; }
 
     double now_ = 0;
     double limit_ = 1e9;
@@ -55,6 +60,8 @@ class VirtualPump : public EventPump {
     long postOrder_ = 0;
     std::deque<Posted> posted_;
     std::vector<VirtualTimer*> timers_;  // not owned; each timer unregisters itself
+    mutable double timersDue_ = EventPump::noDeadline;
+    mutable bool timersDueKnown_ = false;
     std::function<void()> idle_;
 };
 

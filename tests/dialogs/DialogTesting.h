@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ProgramPaths.h"
+
 namespace korvel::testing {
 
 template <class T>
@@ -51,10 +53,13 @@ inline void showAndWait(QWidget& widget) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
 }
 
-// Writes screenshots/<name>.png below the working folder.
+// Writes screenshots/dialogs/<name>.png beside the test binary (bin/ in the build), wherever
+// the test is started from; the whole program's screenshots lie one folder up.
 inline void saveScreenshot(QWidget& widget, const char* name) {
-    QDir().mkpath(QStringLiteral("screenshots"));
-    const QString file = QStringLiteral("screenshots/%1.png").arg(QString::fromUtf8(name));
+    const QString folder =
+        QString::fromStdString((programFolder() / "screenshots" / "dialogs").string());
+    QDir().mkpath(folder);
+    const QString file = QStringLiteral("%1/%2.png").arg(folder, QString::fromUtf8(name));
     EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
 }
 

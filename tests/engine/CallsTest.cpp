@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ TEST_F(CallsFixture, EachSeatSpeaksItsVoiceForThePlayersSex) {
         EXPECT_EQ(tt.waves.calls, expected) << c.seat << " " << c.sex << " " << c.kind;
     }
     EXPECT_FALSE(caption.Visible) << "a kind is spoken without a caption";
+}
+
+TEST_F(CallsFixture, TheVoicesFollowTheProgramFolder) {
+    tt.module.PlayerSex = "男";
+    const std::filesystem::path saved = programFolder();
+    const std::vector<SoundCall> expected{{"async", "/opt/one/sound/女声7.WAV"},
+                                          {"async", "/opt/two/sound/女声7.WAV"},
+                                          {"async", "/opt/one/sound/女声7.WAV"}};
+    for (const char* folder : {"/opt/one", "/opt/two", "/opt/one"}) {
+        setProgramFolder(folder);
+        play(7);
+    }
+    setProgramFolder(saved);
+    EXPECT_EQ(tt.waves.calls, expected);
 }
 
 TEST_F(CallsFixture, TheCallsTheirCaptionsAndWhetherTheyWait) {

@@ -111,6 +111,18 @@ TEST_F(ComputerChoiceFixture, MarksOnlyLooseCardsInHandOncePerCard) {
     EXPECT_EQ(code(17, 1), 702);
 }
 
+TEST_F(ComputerChoiceFixture, ACardMarkedByOneRowIsGoneForTheRowsAfterIt) {
+    // One 二: 二三四 (row 27) takes it, so its twin row with 贰 (row 42) finds none left.
+    hold(2, 1);
+    hold(3, 1);
+    hold(12, 1);
+    s.Deck[75] = 4;
+    MarkPartialGroups(s, seat);
+    EXPECT_EQ(code(2, 1), KeepMark);
+    EXPECT_EQ(code(3, 1), KeepMark);
+    EXPECT_EQ(code(12, 1), 0);
+}
+
 TEST_F(ComputerChoiceFixture, RuleOnePlaysTheLowestLooseUnmarkedCard) {
     hold(1, 1, 0, 7);
     hold(3, 1, 701);

@@ -80,6 +80,29 @@ TEST_F(MoveCardFixture, SlideTimesOnTheVirtualClock) {
     }
 }
 
+TEST_F(MoveCardFixture, WithoutAnimationTimeASlidePausesOnlyForAWonHand) {
+    s.AnimDelay = 0;
+    struct Case {
+        const char* mode;
+        const char* status;
+        double seconds;
+    };
+    for (const Case c :
+         {Case{"动画", "闲", 0.0}, Case{"摸牌", "闲", 0.0}, Case{"出手中牌", "胡牌", 0.0},
+          Case{"亮底牌", "胡牌", 0.0}, Case{"动画", "胡牌", 0.72}}) {
+        s.StatusText = c.status;
+        bool served = false;
+        tt.pump.post([&] { served = true; });
+        EXPECT_NEAR(timed(c.mode, 3000, 4000), c.seconds, 1e-6) << c.mode << " " << c.status;
+        EXPECT_EQ(served, c.seconds > 0) << c.mode << " " << c.status;
+        EXPECT_EQ(card.Left, 3000);
+        EXPECT_EQ(card.Top, 4000);
+        tt.pump.servePending();
+        card.Left = 100;
+        card.Top = 200;
+    }
+}
+
 TEST_F(MoveCardFixture, ACardAlreadyThereStillTakesEveryStep) {
     EXPECT_NEAR(timed("出手中牌", 100, 200), 0.21, 1e-6);
     EXPECT_EQ(card.Left, 100);

@@ -19,6 +19,14 @@ TEST(Numeric, NearestRoundsHalvesToEven) {
     }
 }
 
+TEST(Numeric, EveryHalfGoesToItsEvenNeighbour) {
+    for (int whole = -5000; whole <= 5000; ++whole) {
+        const int rounded = nearest(whole + 0.5);
+        EXPECT_EQ(rounded % 2, 0) << whole;
+        EXPECT_TRUE(rounded == whole || rounded == whole + 1) << whole;
+    }
+}
+
 TEST(Numeric, FloorGoesDown) {
     const struct {
         double x;

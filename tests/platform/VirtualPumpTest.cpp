@@ -1,6 +1,7 @@
 // The tests' virtual clock: it jumps to what is due next and never waits on the wall clock.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,54 @@ TEST(VirtualPump, TimerDestroyedInsideATickOfAnotherIsNotRun) {
     }
     Delay(pump, 0.5);
     EXPECT_EQ(secondTicks, 0);
+}
+
+TEST(VirtualPump, TimersChangedByATickOrByInputRunOnTheirNewSchedule) {
+    VirtualPump pump;
+    auto first = pump.createTimer();
+    std::unique_ptr<Timer> second;
+    std::vector<std::string> names;
+    std::vector<double> at;
+    first->onTick([&] {
+        names.push_back("first");
+        at.push_back(pump.now());
+        first->setEnabled(false);
+        second = pump.createTimer();
+        second->onTick([&] {
+            names.push_back("second");
+            at.push_back(pump.now());
+        });
+        second->setInterval(300);
+        second->setEnabled(true);
+    });
+    first->setInterval(100);
+    first->setEnabled(true);
+    pump.postAt(0.5, [&] { second->setInterval(50); });
+    pump.postAt(0.62, [&] { second.reset(); });
+    Delay(pump, 1.0);
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "second", "second"}));
+    const std::vector<double> expected{0.1, 0.4, 0.55, 0.6};
+    ASSERT_EQ(at.size(), expected.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        EXPECT_NEAR(at[i], expected[i], 1e-9) << i;
+    }
+    EXPECT_DOUBLE_EQ(pump.now(), 1.0);
+}
+
+TEST(VirtualPump, ADestroyedTimerNoLongerHoldsTheClock) {
+    VirtualPump pump;
+    auto soon = pump.createTimer();
+    auto later = pump.createTimer();
+    bool laterTicked = false;
+    soon->onTick([] {});
+    later->onTick([&] { laterTicked = true; });
+    soon->setInterval(100);
+    later->setInterval(700);
+    soon->setEnabled(true);
+    later->setEnabled(true);
+    pump.postAt(0.05, [&] { soon.reset(); });
+    WaitUntil(pump, [&] { return laterTicked; });
+    EXPECT_NEAR(pump.now(), 0.7, 1e-9);
 }
 
 }  // namespace

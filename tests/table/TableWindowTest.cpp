@@ -240,6 +240,9 @@ TEST_F(WindowFixture, AMusicButtonPlaysItsTrack) {
 }
 
 TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
+    // Beside the test binary (bin/screenshots in the build), wherever the test is started from.
+    const std::filesystem::path screenshot =
+        programFolder() / "screenshots" / "table-after-deal.png";
     tt.random.reseed(7);
     tt.table.timers.tmrStartGame->setEnabled(true);
     // The dealer (the human) plays its first card: click a card it does not hold three times.
@@ -259,8 +262,8 @@ TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
                     window->sync();
                     QCoreApplication::processEvents();
                     const QImage grab = window->grab().toImage();
-                    std::filesystem::create_directories("screenshots");
-                    grab.save("screenshots/table-after-deal.png");
+                    std::filesystem::create_directories(screenshot.parent_path());
+                    grab.save(QString::fromStdString(screenshot.string()));
                     click(card);
                     played = true;
                 }
@@ -271,7 +274,7 @@ TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
         tt.pump.serveOnce(EventPump::noDeadline);
     }
     EXPECT_EQ(s.DrawPos, 61);
-    EXPECT_TRUE(std::filesystem::exists("screenshots/table-after-deal.png"));
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 
 }  // namespace
