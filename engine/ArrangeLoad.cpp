@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/ArrangeRun.h"
 
@@ -52,12 +53,14 @@ void copyWithoutCodes(const SeatHand& hand, SeatHand& trial) {
 
 // The copies of a kind that are laid, in play or in hand and not free, and those drawn loose.
 void keepCodes(const KindCopies& copies, int kind, unsigned free, Loaded& l) {
+    Loaded::KeptCodes& kept = l.kept[static_cast<std::size_t>(kind)];
+    kept = {};
     unsigned bit = 1;
     int drawn = 0;
     for (const CardSlot& c : copies) {
         if ((free & bit) == 0 && (c.State == 1 || c.State == 7 || c.State == 8)) {
-            l.kept[static_cast<std::size_t>(l.keptCount++)] = {c.Code, c.State == 1,
-                                                               static_cast<std::uint8_t>(kind)};
+            kept.codes[kept.count++] = c.Code;
+            kept.laid = static_cast<std::uint8_t>(kept.laid + (c.State == 1 ? 1 : 0));
         }
         drawn += c.State == 2 && c.Code == 0 ? 1 : 0;
         bit <<= 1;
@@ -78,24 +81,18 @@ void recountKind(Loaded& l, int kind) {
     const auto k = static_cast<std::size_t>(kind);
     l.counts.looseInHand -= kCopiesIn[l.counts.freeCopies[k] & l.counts.inHand[k]];
     l.looseDrawnCount -= l.looseDrawn[k];
-    int kept = 0;
-    for (int i = 0; i < l.keptCount; ++i) {
-        const Loaded::KeptCode& c = l.kept[static_cast<std::size_t>(i)];
-        if (c.kind != kind) {
-            l.kept[static_cast<std::size_t>(kept++)] = c;
-        }
-    }
-    l.keptCount = kept;
     countAndKeep(l, kind, l.work[kind]);
 }
 
 // A seat's Hand loaded without the card in play, kept from one evaluation of the seat to the
 // next: between the two its Hand mostly stays as it was (the other seats play) or changes in a
 // kind or two, and only the kinds that changed are loaded again. An empty Hand loads to an
-// empty load, so the first evaluation of a seat needs nothing else.
+// empty load, so the first evaluation of a seat needs nothing else. The card in play is
+// placed into the load until the next load of the seat, which first takes it out again.
 struct HandLoad {
     SeatHand hand;
     Loaded load;
+    int placedKind = 0;  // the kind the card in play was placed into
 };
 
 static_assert(std::has_unique_object_representations_v<CardSlot>);
@@ -105,19 +102,26 @@ bool sameKind(const KindCopies& a, const KindCopies& b) {
     return std::memcmp(&a, &b, sizeof(KindCopies)) == 0;
 }
 
-const Loaded& handLoad(const SeatHand& hand, int seat) {
+void loadKind(HandLoad& h, int kind) {
+    copyWithoutCodes(h.hand[kind], h.load.work[kind]);
+    recountKind(h.load, kind);
+}
+
+HandLoad& handLoad(const SeatHand& hand, int seat) {
     thread_local std::array<HandLoad, kSeats + 1> kept;
     HandLoad& h = kept[static_cast<std::size_t>(seat)];
+    if (h.placedKind != 0) {
+        loadKind(h, std::exchange(h.placedKind, 0));
+    }
     auto from = hand.begin();
     auto seen = h.hand.begin();
     for (int kind = 1; kind <= kKinds; ++kind, ++from, ++seen) {
         if (!sameKind(*from, *seen)) {
             *seen = *from;
-            copyWithoutCodes(*from, h.load.work[kind]);
-            recountKind(h.load, kind);
+            loadKind(h, kind);
         }
     }
-    return h.load;
+    return h;
 }
 
 // WorkHand back to the Loaded arrangement: clear the marks of the last run (every marked copy
@@ -185,17 +189,19 @@ void loadSelection(Run& r) {
 }
 
 // The load of op 95: the seat's Hand as loaded before, completed with the card in play.
-Loaded loadOnce(Table& t, int seat) {
+const Loaded& loadOnce(Table& t, int seat) {
     checkSeat(seat);
     TableState& s = t.s;
     Run r(t, seat);
-    Loaded l = handLoad(s.Hand[seat], seat);
+    HandLoad& h = handLoad(s.Hand[seat], seat);
+    Loaded& l = h.load;
     if (s.CurSource != 1) {
+        const int kind = r.currentKind();
+        h.placedKind = kind;
         placeCurrentCard(r, l.work);
-        recountKind(l, r.currentKind());
+        recountKind(l, kind);
     }
     l.placedCard = s.CurSource != 1;
-    s.WorkHand = l.work;
     return l;
 }
 

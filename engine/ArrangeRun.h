@@ -83,16 +83,15 @@ struct Loaded {
     SeatHand work;
     WorkCounts counts;
     bool placedCard = false;
-    // The laid, in-play and in-hand copies that are not free: laid cards and dealt 坎 keep
-    // their codes through the load. With the free copies they are all a trial's score reads of
-    // the load.
-    struct KeptCode {
-        int code = 0;
-        bool laid = false;
-        std::uint8_t kind = 0;
+    // The laid, in-play and in-hand copies that are not free, by kind: laid cards and dealt 坎
+    // keep their codes through the load. With the free copies they are all a trial's score
+    // reads of the load.
+    struct KeptCodes {
+        std::array<int, kCopies> codes{};
+        std::uint8_t count = 0;
+        std::uint8_t laid = 0;
     };
-    std::array<KeptCode, kKinds * kCopies> kept{};
-    int keptCount = 0;
+    std::array<KeptCodes, kKinds + 1> kept{};
     // Copies with State 2 and no code, per kind and in all: loose, yet no op groups them.
     std::array<std::uint8_t, kKinds + 1> looseDrawn{};
     int looseDrawnCount = 0;
@@ -230,8 +229,9 @@ bool runOneOp(Run& r, int op);
 // Runs an op list; 整理牌列 is this with no load to copy and no log.
 int runOps(Run& r, const OpList& ops);
 int runOps(Run& r, const CompiledOps& ops);
-// Op 95's load for the seat, done once into WorkHand and kept.
-Loaded loadOnce(Table& t, int seat);
+// Op 95's load for the seat, done once and kept (WorkHand is left as it was). The load returned
+// stays as it is until the next load of the seat.
+const Loaded& loadOnce(Table& t, int seat);
 
 // Op families.
 void loadSeat(Run& r);                // 95

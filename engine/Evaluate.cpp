@@ -43,7 +43,8 @@ struct Best {
 struct RowRunner {
     RowRunner(Table& table, int seatNumber, const arrange::Loaded& load, const TrialTally& tally)
         : t(table), seat(seatNumber), loaded(load), base(tally) {
-        log.onLoad = true;  // loadOnce left WorkHand loaded
+        t.s.WorkHand = loaded.work;
+        log.onLoad = true;  // WorkHand is the load
     }
 
     int run(const arrange::CompiledOps& row, TrialScore& score) {
@@ -140,7 +141,7 @@ Best tryStrategies(Table& t, int seat) {
                     std::to_string(StrategyTable::upper));
     }
     const PreparedRows& prepared = prepareRows(t.module);
-    const arrange::Loaded loaded = arrange::loadOnce(t, seat);
+    const arrange::Loaded& loaded = arrange::loadOnce(t, seat);
     const TrialTally base = tallyLoad(loaded);
     if (!tryShared(t, seat, prepared, loaded, base, best)) {
         tryInTurn(t, seat, prepared, loaded, base, best);

@@ -446,7 +446,7 @@ bool SharedRows::run() {
         walk.marks.clear();
         walk.marks.reserve(kMarksReserved);
         impl.log.count = 0;
-        impl.log.onLoad = true;  // loadOnce left WorkHand loaded
+        impl.log.onLoad = true;  // the trials live in the log alone: nothing to clear
         arrange::Run r(t_, seat_);
         r.loaded = &loaded_;
         r.log = &impl.log;

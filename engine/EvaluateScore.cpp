@@ -75,13 +75,13 @@ TrialTally tallyLoad(const arrange::Loaded& load) {
     int free = 0;
     for (int kind = 1; kind <= kKinds; ++kind) {
         free += load.counts.free(kind);
+        const arrange::Loaded::KeptCodes& kept = load.kept[static_cast<std::size_t>(kind)];
+        for (int i = 0; i < kept.count; ++i) {
+            addCard(tally, kept.codes[static_cast<std::size_t>(i)], 1);
+        }
+        tally.sums.laid += kept.laid;
     }
     addCard(tally, 0, free);
-    for (int i = 0; i < load.keptCount; ++i) {
-        const arrange::Loaded::KeptCode& k = load.kept[static_cast<std::size_t>(i)];
-        addCard(tally, k.code, 1);
-        tally.sums.laid += k.laid ? 1 : 0;
-    }
     return tally;
 }
 
