@@ -64,15 +64,17 @@ TEST_F(MoveCardFixture, TheDistanceIsRoundedOnceToTheEvenTwip) {
     EXPECT_EQ(SlideDistance(20, 7.5), -12);
 }
 
+// A slide in one mode while the table's status is as given, and the time it takes.
+struct SlideCase {
+    const char* mode;
+    const char* status;
+    double seconds;
+};
+
 TEST_F(MoveCardFixture, SlideTimesOnTheVirtualClock) {
-    struct Case {
-        const char* mode;
-        const char* status;
-        double seconds;
-    };
-    for (const Case c :
-         {Case{"动画", "闲", 0.27}, Case{"动画", "胡牌", 0.99}, Case{"摸牌", "胡牌", 0.21},
-          Case{"出手中牌", "闲", 0.21}, Case{"亮底牌", "胡牌", 0.21}}) {
+    for (const SlideCase c : {SlideCase{"动画", "闲", 0.27}, SlideCase{"动画", "胡牌", 0.99},
+                              SlideCase{"摸牌", "胡牌", 0.21}, SlideCase{"出手中牌", "闲", 0.21},
+                              SlideCase{"亮底牌", "胡牌", 0.21}}) {
         s.StatusText = c.status;
         EXPECT_NEAR(timed(c.mode, 3000, 4000), c.seconds, 1e-6) << c.mode << " " << c.status;
         EXPECT_EQ(card.Left, 3000);
@@ -82,14 +84,9 @@ TEST_F(MoveCardFixture, SlideTimesOnTheVirtualClock) {
 
 TEST_F(MoveCardFixture, WithoutAnimationTimeASlidePausesOnlyForAWonHand) {
     s.AnimDelay = 0;
-    struct Case {
-        const char* mode;
-        const char* status;
-        double seconds;
-    };
-    for (const Case c :
-         {Case{"动画", "闲", 0.0}, Case{"摸牌", "闲", 0.0}, Case{"出手中牌", "胡牌", 0.0},
-          Case{"亮底牌", "胡牌", 0.0}, Case{"动画", "胡牌", 0.72}}) {
+    for (const SlideCase c : {SlideCase{"动画", "闲", 0.0}, SlideCase{"摸牌", "闲", 0.0},
+                              SlideCase{"出手中牌", "胡牌", 0.0}, SlideCase{"亮底牌", "胡牌", 0.0},
+                              SlideCase{"动画", "胡牌", 0.72}}) {
         s.StatusText = c.status;
         bool served = false;
         tt.pump.post([&] { served = true; });
