@@ -435,6 +435,10 @@ bool SharedRows::run() {
     key.inHand = loaded_.counts.inHand;
     key.kind = t_.s.Deck[t_.s.CurCard];
     key.source = t_.s.CurSource;
+    // Of the ops, only the triple of the kind in play reads where a placed card comes from, and
+    // it can act only on three free copies: below that, an offered and a drawn card walk alike.
+    const bool sourceRead = key.source == 1 || loaded_.counts.free(key.kind) >= 3;
+    key.source = sourceRead ? t_.s.CurSource : 0;
     key.ruleVariant = t_.module.RuleVariant;
     key.generation = prepared_.generation;
     const std::size_t place = key.hash() % Impl::kKept;
