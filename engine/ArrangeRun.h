@@ -131,7 +131,6 @@ struct Run {
     int freeCount(int kind) { return known().free(checkedKind(kind)); }
     const KindMasks& masks() { return known().masks; }
     int looseInHand() { return known().looseInHand; }
-    const WorkCounts& workCounts() { return known(); }
     // WorkHand was rewritten: count it again / take the counts of a copied load.
     void recount();
     void takeCounts(const Loaded& l);

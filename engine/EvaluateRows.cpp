@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/EvaluateSteps.h"
@@ -308,9 +309,17 @@ struct SharedRows::Impl {
     std::vector<WalkKey> keys = std::vector<WalkKey>(kKept);  // apart, to look up in few lines
     std::vector<WalkResult> kept = std::vector<WalkResult>(kKept);
     arrange::MarkLog log;
-    const RowTree* tree = nullptr;         // the tree of the last run
-    const WalkResult* result = nullptr;    // and its outcome
+    const WalkResult* result = nullptr;    // the walk of the last run
     std::array<TrialScore, kRows> scores;  // of its leaves, for this evaluation
+
+    // A row's leaf in the walk of the last run, and the copies it marked.
+    const WalkResult::Leaf& leafOf(int row) const {
+        const int leaf = result->tree->leafOfRow[static_cast<std::size_t>(row)];
+        return result->leaves[static_cast<std::size_t>(leaf)];
+    }
+    std::span<const arrange::MarkLog::Mark> marksOf(const WalkResult::Leaf& l) const {
+        return {result->marks.data() + l.firstMark, l.markCount};
+    }
 
     static Impl& instance() {
         thread_local Impl impl;
@@ -469,10 +478,9 @@ bool SharedRows::run() {
         keptKey = key;
     }
     impl.result = &walk;
-    impl.tree = walk.tree;
     // Scored once per leaf; a leaf that keeps the code of the row before is scored per row.
     std::array<TrialScore, kRows>& scores = impl.scores;
-    for (int leaf = 0; leaf < impl.tree->leaves; ++leaf) {
+    for (int leaf = 0; leaf < walk.tree->leaves; ++leaf) {
         const WalkResult::Leaf& l = walk.leaves[static_cast<std::size_t>(leaf)];
         if (l.curCode != kCarried) {
             scores[static_cast<std::size_t>(leaf)] = finishScore(sum(base_, l.added()), l.curCode);
@@ -481,7 +489,7 @@ bool SharedRows::run() {
     int carried = curCodeBefore;
     for (int row = 1; row <= prepared_.rowCount; ++row) {
         const auto leaf =
-            static_cast<std::size_t>(impl.tree->leafOfRow[static_cast<std::size_t>(row)]);
+            static_cast<std::size_t>(walk.tree->leafOfRow[static_cast<std::size_t>(row)]);
         const WalkResult::Leaf& l = walk.leaves[leaf];
         RowOutcome& out = outcomes_[static_cast<std::size_t>(row)];
         out.left = l.left;
@@ -498,31 +506,22 @@ bool SharedRows::run() {
 }
 
 void SharedRows::trialOf(int row, SeatHand& hand) const {
-    const Impl& impl = impl_;
-    const int leaf = impl.tree->leafOfRow[static_cast<std::size_t>(row)];
-    const WalkResult::Leaf& l = impl.result->leaves[static_cast<std::size_t>(leaf)];
     hand = loaded_.work;
-    for (int i = 0; i < l.markCount; ++i) {
-        const arrange::MarkLog::Mark& m =
-            impl.result->marks[static_cast<std::size_t>(l.firstMark + i)];
+    for (const arrange::MarkLog::Mark& m : impl_.marksOf(impl_.leafOf(row))) {
         hand[m.kind][m.copy].Code = m.code;
     }
 }
 
 LeftOver SharedRows::leftOverOf(int row) const {
-    const Impl& impl = impl_;
-    const int leaf = impl.tree->leafOfRow[static_cast<std::size_t>(row)];
-    const WalkResult::Leaf& l = impl.result->leaves[static_cast<std::size_t>(leaf)];
     // Every free copy of the load is loose until a row marks it; the load keeps no pair codes.
     LeftOver left;
     left.loose = loaded_.looseDrawnCount;
     for (int kind = 1; kind <= kKinds; ++kind) {
         left.loose += loaded_.counts.free(kind);
     }
-    for (int i = 0; i < l.markCount; ++i) {
-        const int code = impl.result->marks[static_cast<std::size_t>(l.firstMark + i)].code;
-        left.loose -= code == 801 ? 0 : 1;
-        left.pairs += code == 701 || code == 702 ? 1 : 0;
+    for (const arrange::MarkLog::Mark& m : impl_.marksOf(impl_.leafOf(row))) {
+        left.loose -= m.code == 801 ? 0 : 1;
+        left.pairs += m.code == 701 || m.code == 702 ? 1 : 0;
     }
     return left;
 }
