@@ -131,13 +131,19 @@ std::uint32_t fixedGroupKinds(int op) {
     return fixedGroup(op).mask;
 }
 
+namespace {
+
+// The rules allow the group, and each of its kinds has a free copy.
+bool fixedGroupFits(int op, const KindMasks& m, int ruleVariant) {
+    const std::uint32_t kinds = fixedGroup(op).mask;
+    return ((op != 303 && op != 304) || ruleVariant == 3) && (m.atLeast1 & kinds) == kinds;
+}
+
+}  // namespace
+
 void findFixedGroup(Run& r, int op) {
-    if ((op == 303 || op == 304) && r.t.module.RuleVariant != 3) {
-        return;
-    }
-    const FixedGroup g = fixedGroup(op);
-    if ((r.masks().atLeast1 & g.mask) == g.mask) {
-        formThree(r, g.kinds, op);
+    if (fixedGroupFits(op, r.masks(), r.t.module.RuleVariant)) {
+        formThree(r, fixedGroup(op).kinds, op);
     }
 }
 
@@ -151,10 +157,8 @@ bool canAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
         case 303:
         case 304:
         case 401:
-        case 402: {
-            const std::uint32_t kinds = fixedGroup(op).mask;
-            return (m.atLeast1 & kinds) == kinds && ((op != 303 && op != 304) || ruleVariant == 3);
-        }
+        case 402:
+            return fixedGroupFits(op, m, ruleVariant);
         case 501:
         case 502:
         case 504:
