@@ -19,7 +19,7 @@ struct QuietHost : Host {
     Answer messageBox(const std::string&, const std::string&, Buttons) override {
         return Answer::Ok;
     }
-    void showResultDialog(const TableState&) override {}
+    void showResultDialog(const GameState&) override {}
 };
 
 // The services every bench table shares: nothing here is reached by EvaluateHand.
@@ -45,7 +45,7 @@ CardSlot& nextSlot(SeatHand& hand, int kind) {
 }
 
 // The taker lays the group of the take and gives up its first loose card.
-void takeAndPlay(TableState& s, int seat) {
+void takeAndPlay(GameState& s, int seat) {
     SeatHand& hand = s.Hand[seat];
     for (KindCopies& copies : hand) {
         for (CardSlot& c : copies) {
@@ -64,8 +64,8 @@ void takeAndPlay(TableState& s, int seat) {
     }
 }
 
-void playTurns(Table& t, int turns) {
-    TableState& s = t.s;
+void playTurns(Game& t, int turns) {
+    GameState& s = t.s;
     int drawer = 1;
     for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
         s.CurCard = ++s.DrawPos;
@@ -90,14 +90,14 @@ void playTurns(Table& t, int turns) {
 }
 
 struct Position {
-    std::unique_ptr<Table> table;
+    std::unique_ptr<Game> table;
     int seat;
 };
 
 std::vector<Position> positions(Rig& rig) {
     std::vector<Position> list;
     for (unsigned seed = 1; seed <= 32; ++seed) {
-        auto table = std::make_unique<Table>(rig.module, rig.services());
+        auto table = std::make_unique<Game>(rig.module, rig.services());
         testing::dealFromSeed(table->s, seed);
         table->s.StatusText = "忙";
         playTurns(*table, 4 + static_cast<int>(seed % 11));

@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ModuleState.h"
 #include "platform/DisplayMode.h"
 #include "platform/EventPump.h"
 #include "platform/Pointer.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/qt/ImageList.h"
-#include "startup/ModuleState.h"
 
 class QLabel;
 class QFrame;

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "dialogs/ButtonClosedDialog.h"
+#include "engine/ModuleState.h"
 #include "platform/qt/PictureClip.h"
-#include "startup/ModuleState.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "dialogs/ButtonClosedDialog.h"
+#include "engine/ModuleState.h"
 #include "platform/Sound.h"
-#include "startup/ModuleState.h"
 
 class QLabel;
 class QPushButton;

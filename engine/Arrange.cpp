@@ -162,7 +162,7 @@ int runOps(Run& r, const OpList& ops) {
 
 }  // namespace arrange
 
-int 整理牌列(Table& t, int seat, const OpList& ops) {
+int 整理牌列(Game& t, int seat, const OpList& ops) {
     checkSeat(seat);
     arrange::Run r(t, seat);
     return arrange::runOps(r, ops);

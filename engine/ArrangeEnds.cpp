@@ -20,7 +20,7 @@ void countLeft(Run& r) {
 namespace {
 
 // The 提 or 跑 code the card in play makes on a group coded `c` at copy 1, or 0 for none.
-int fourthCardCode(const TableState& s, int c, bool big) {
+int fourthCardCode(const GameState& s, int c, bool big) {
     const int ti = big ? 101 : 103;
     const int pao = big ? 102 : 104;
     switch (c) {

@@ -24,7 +24,7 @@ bool isPickTag(const std::string& tag) {
 // The card in play always enters a trial as state 7, whatever its source; a card the seat
 // already holds (the dealer's 21st card at the deal) is not entered a second time.
 void placeCurrentCard(Run& r, SeatHand& trial) {
-    TableState& s = r.s;
+    GameState& s = r.s;
     if (s.CurSource == 1) {
         return;  // already placed in a group
     }
@@ -189,9 +189,9 @@ void loadSelection(Run& r) {
 }
 
 // The load of op 95: the seat's Hand as loaded before, completed with the card in play.
-const Loaded& loadOnce(Table& t, int seat) {
+const Loaded& loadOnce(Game& t, int seat) {
     checkSeat(seat);
-    TableState& s = t.s;
+    GameState& s = t.s;
     Run r(t, seat);
     HandLoad& h = handLoad(s.Hand[seat], seat);
     Loaded& l = h.load;

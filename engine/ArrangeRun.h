@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel::arrange {
 
@@ -112,10 +112,10 @@ struct MarkLog {
 };
 
 struct Run {
-    Run(Table& table, int seatNumber) : t(table), s(table.s), seat(seatNumber) {}
+    Run(Game& table, int seatNumber) : t(table), s(table.s), seat(seatNumber) {}
 
-    Table& t;
-    TableState& s;
+    Game& t;
+    GameState& s;
     int seat;
     int result = 0;
     const Loaded* loaded = nullptr;  // a load to copy instead of loading the seat again
@@ -230,7 +230,7 @@ int runOps(Run& r, const OpList& ops);
 int runOps(Run& r, const CompiledOps& ops);
 // Op 95's load for the seat, done once and kept (WorkHand is left as it was). The load returned
 // stays as it is until the next load of the seat.
-const Loaded& loadOnce(Table& t, int seat);
+const Loaded& loadOnce(Game& t, int seat);
 
 // Op families.
 void loadSeat(Run& r);                // 95

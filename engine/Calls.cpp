@@ -22,11 +22,11 @@ struct Call {
 
 // A 跑 or 提 of a seat that has made one already (or sits in a skip state of the deal) is
 // called "重".
-bool again(const TableState& s) {
+bool again(const GameState& s) {
     return s.PaoCount[s.CurSeat] > 1;
 }
 
-std::optional<Call> callOf(const TableState& s, int code) {
+std::optional<Call> callOf(const GameState& s, int code) {
     switch (code) {
         case 101:
         case 103:
@@ -45,7 +45,7 @@ std::optional<Call> callOf(const TableState& s, int code) {
     }
 }
 
-bool voicesOn(const Table& t) {
+bool voicesOn(const Game& t) {
     return t.module.VoiceOn == 1;
 }
 
@@ -111,7 +111,7 @@ const std::string& kindWavePathOf(int seat, const std::string& playerSex, int ki
     return path.empty() ? waves.resolved(path, std::to_string(kind) + ".WAV") : path;
 }
 
-void play(Table& t, const std::string& path, bool wait) {
+void play(Game& t, const std::string& path, bool wait) {
     if (wait) {
         t.svc.waves.playWait(path);
     } else {
@@ -119,13 +119,13 @@ void play(Table& t, const std::string& path, bool wait) {
     }
 }
 
-void speak(Table& t, const std::string& wave, bool wait) {
+void speak(Game& t, const std::string& wave, bool wait) {
     if (voicesOn(t)) {
         play(t, voiceWavePathOf(t.s.CurSeat, t.module.PlayerSex, wave), wait);
     }
 }
 
-void speakKind(Table& t, int kind) {
+void speakKind(Game& t, int kind) {
     if (voicesOn(t)) {
         play(t, kindWavePathOf(t.s.CurSeat, t.module.PlayerSex, kind), false);
     }
@@ -133,7 +133,7 @@ void speakKind(Table& t, int kind) {
 
 // The caption covers the acting seat's portrait from its top-left corner; the table draws it
 // over the portraits.
-void showCaption(TableState& s, const std::string& text) {
+void showCaption(GameState& s, const std::string& text) {
     Control& caption = s.controls.Pic碰;
     const Control& portrait = s.controls.picPhoto[s.CurSeat];
     caption.Caption = text;
@@ -142,13 +142,13 @@ void showCaption(TableState& s, const std::string& text) {
     caption.Visible = true;
 }
 
-void startMusic(Table& t) {
+void startMusic(Game& t) {
     if (t.svc.midi.open(t.s.MusicFile)) {
         t.svc.midi.play();
     }
 }
 
-void stopMusic(Table& t) {
+void stopMusic(Game& t) {
     t.svc.waves.stop();
     t.svc.midi.close();
 }
@@ -163,8 +163,8 @@ std::string VoiceWavePath(int seat, const std::string& playerSex, const std::str
     return voiceWavePathOf(seat, playerSex, wave);
 }
 
-void PlayEventSound(Table& t, int code) {
-    TableState& s = t.s;
+void PlayEventSound(Game& t, int code) {
+    GameState& s = t.s;
     if (code >= 1 && code <= kKinds) {
         speakKind(t, code);
     } else if (const auto call = callOf(s, code)) {

@@ -2,7 +2,7 @@
 // The voice each seat speaks with and the wave files of the calls.
 #include <string>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@ namespace korvel {
 
 namespace {
 
-bool hasCopyInState(const TableState& s, int seat, int kind, int state) {
+bool hasCopyInState(const GameState& s, int seat, int kind, int state) {
     for (const CardSlot& c : s.Hand[seat][kind]) {
         if (c.State == state) {
             return true;
@@ -17,9 +17,9 @@ bool hasCopyInState(const TableState& s, int seat, int kind, int state) {
 
 }  // namespace
 
-bool 臭牌(Table& t, int seat, const std::string& mode) {
+bool 臭牌(Game& t, int seat, const std::string& mode) {
     checkSeat(seat);
-    const TableState& s = t.s;
+    const GameState& s = t.s;
     checkCard(s.CurCard);
     const int kind = s.Deck[s.CurCard];
     checkKind(kind);

@@ -77,7 +77,7 @@ bool isHeld(const CardSlot& c) {
 
 // How many of the cards DrawPos..80 (the last card drawn included) are of each kind, counted
 // once per call: marking never changes the deck.
-std::array<int, kKinds + 1> remainingByKind(const TableState& s) {
+std::array<int, kKinds + 1> remainingByKind(const GameState& s) {
     std::array<int, kKinds + 1> count{};
     for (int j = std::max(s.DrawPos, 1); j <= kCards; ++j) {
         const int kind = s.Deck[j];
@@ -151,7 +151,7 @@ const PartialGroupRows& PartialGroupTable() {
     return rows;
 }
 
-void MarkPartialGroups(TableState& s, int seat) {
+void MarkPartialGroups(GameState& s, int seat) {
     checkSeat(seat);
     SeatHand& hand = s.Hand[seat];
     const auto& rows = PartialGroupTable();
@@ -172,7 +172,7 @@ void MarkPartialGroups(TableState& s, int seat) {
     }
 }
 
-std::optional<ChosenCopy> ChooseCardToPlay(const TableState& s, int seat) {
+std::optional<ChosenCopy> ChooseCardToPlay(const GameState& s, int seat) {
     checkSeat(seat);
     const SeatHand& hand = s.Hand[seat];
     if (auto c = scan(hand, 1, 20, 1, isLooseCard)) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
@@ -25,7 +25,7 @@ const PartialGroupRows& PartialGroupTable();
 // Marks the two cards of each promising partial group of `seat` with KeepMark, row by row: a
 // row marks when both kinds are held loose and unmarked and its completing kind is still among
 // the cards DrawPos..80 (the twin rows always). A marked card is not counted again.
-void MarkPartialGroups(TableState& s, int seat);
+void MarkPartialGroups(GameState& s, int seat);
 
 // The copy the rules choose, and which rule (1..6) found it.
 struct ChosenCopy {
@@ -39,6 +39,6 @@ struct ChosenCopy {
 // 1 a loose unmarked card; 2 (only after a 跑 or 提) the single card of a mixed group;
 // 3 a marked card, highest kind first, never a 拾; 4 a run card; 5 a pair card; 6 as 2.
 // Reads only; empty when no card may go.
-std::optional<ChosenCopy> ChooseCardToPlay(const TableState& s, int seat);
+std::optional<ChosenCopy> ChooseCardToPlay(const GameState& s, int seat);
 
 }  // namespace korvel

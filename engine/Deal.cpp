@@ -10,13 +10,13 @@ namespace {
 constexpr double kAfterStack = 1.0;
 constexpr double kAfterCard = 0.01;
 
-void showTotals(TableState& s) {
+void showTotals(GameState& s) {
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.controls.lbl玩家分数[seat].Caption = "￥" + std::to_string(s.seatTotal(seat));
     }
 }
 
-void hidePrompts(TableState& s) {
+void hidePrompts(GameState& s) {
     s.HuChosen = false;
     s.controls.Pic吃碰胡.Visible = false;
     s.controls.摸牌按钮.Visible = false;
@@ -24,13 +24,13 @@ void hidePrompts(TableState& s) {
 }
 
 // From here on a disabled card shows the back.
-void giveEveryCardTheBack(TableState& s) {
+void giveEveryCardTheBack(GameState& s) {
     for (int card = 1; card <= kCards; ++card) {
         s.controls.cmdCARD[card].DisabledPicture = CardPicture::back();
     }
 }
 
-void clearHands(TableState& s) {
+void clearHands(GameState& s) {
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.PaoCount[seat] = 0;
         for (CardSpot& spot : s.SlotTable[seat]) {
@@ -42,8 +42,8 @@ void clearHands(TableState& s) {
     }
 }
 
-void dealCards(Table& t) {
-    TableState& s = t.s;
+void dealCards(Game& t) {
+    GameState& s = t.s;
     checkSeat(s.DealerSeat);
     s.DrawPos = 1;
     s.DealStart = s.DealerSeat;
@@ -61,8 +61,8 @@ void dealCards(Table& t) {
 }
 
 // The reveal of the dealt 提, the dealer's best arrangement and its first card.
-void openHand(Table& t) {
-    TableState& s = t.s;
+void openHand(Game& t) {
+    GameState& s = t.s;
     s.AbortFlag = false;
     s.StatusText = "开局";
     ShowGroup(t, "吃牌");
@@ -82,8 +82,8 @@ void openHand(Table& t) {
     }
 }
 
-void handOverToPlayTimer(Table& t) {
-    TableState& s = t.s;
+void handOverToPlayTimer(Game& t) {
+    GameState& s = t.s;
     t.timers.tmrPlay->setEnabled(true);
     Control& counter = s.controls.剩余牌数;
     counter.Visible = true;
@@ -92,8 +92,8 @@ void handOverToPlayTimer(Table& t) {
 
 }  // namespace
 
-void DealHand(Table& t) {
-    TableState& s = t.s;
+void DealHand(Game& t) {
+    GameState& s = t.s;
     showTotals(s);
     hidePrompts(s);
     s.牌局数 += 1;
@@ -114,7 +114,7 @@ void DealHand(Table& t) {
     handOverToPlayTimer(t);
 }
 
-void StartNewGame(Table& t) {
+void StartNewGame(Game& t) {
     ShuffleDeck(t);
     DealHand(t);
 }

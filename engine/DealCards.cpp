@@ -37,7 +37,7 @@ long lowestZOrder(const TableControls& controls) {
     return lowest;
 }
 
-void showDealtCard(TableState& s, int card, int kind) {
+void showDealtCard(GameState& s, int card, int kind) {
     CardSprite& c = s.controls.cmdCARD[card];
     c.Enabled = true;
     if (s.CurSeat == 1) {
@@ -52,7 +52,7 @@ void showDealtCard(TableState& s, int card, int kind) {
 // the next slot. Moving a card does not change the stacking, so the lowest place is found once.
 // The cards go to their slots at once, as MoveCard's "快速" puts them; the whole row is laid out
 // after every card dealt, so the move is written out here.
-void layOutRow(Table& t, int v) {
+void layOutRow(Game& t, int v) {
     const SlotRow& row = t.s.SlotTable[t.s.CurSeat];
     long lowest = lowestZOrder(t.s.controls);
     for (int slot = v; slot >= 1; --slot) {
@@ -65,8 +65,8 @@ void layOutRow(Table& t, int v) {
 }
 
 // The dealer's 21st card is shown face up whoever deals, and becomes the card in play.
-void dealTwentyFirst(Table& t, int kind) {
-    TableState& s = t.s;
+void dealTwentyFirst(Game& t, int kind) {
+    GameState& s = t.s;
     CardSprite& c = s.controls.cmdCARD[kDealtCards];
     c.Enabled = true;
     s.controls.bringToFront(kDealtCards);
@@ -98,8 +98,8 @@ void SortIntoRow(SlotRow& row, const DeckArray& deck, int v) {
     }
 }
 
-void DealOneCard(Table& t) {
-    TableState& s = t.s;
+void DealOneCard(Game& t) {
+    GameState& s = t.s;
     const int card = s.DrawPos;
     const int kind = s.Deck[card];
     checkKind(kind);

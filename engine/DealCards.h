@@ -1,7 +1,7 @@
 #pragma once
 // The dealing of the 61 cards: each card into its seat's Hand and sorted row, the groups the
 // deal itself makes, and the row laid out again after every card.
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -18,6 +18,6 @@ void SortIntoRow(SlotRow& row, const DeckArray& deck, int v);
 
 // Deals card DrawPos to CurSeat; card 61, the dealer's 21st, flies face up to the dealer's
 // current-card spot and makes it the card in play.
-void DealOneCard(Table& t);
+void DealOneCard(Game& t);
 
 }  // namespace korvel

@@ -15,7 +15,7 @@ using namespace evaluate;
 
 // Steps 1 and 2: the seat's hand with the card in play, kept as its source says (and not a
 // second time when the seat already holds it: the dealer's 21st card at the deal).
-void copyHandWithCurrentCard(TableState& s, int seat, int kind) {
+void copyHandWithCurrentCard(GameState& s, int seat, int kind) {
     s.WorkHand2 = s.Hand[seat];
     if (s.CurSource == 1) {
         return;
@@ -41,7 +41,7 @@ struct Best {
 // a row that changed the seat's Hand or reloaded WorkHand another way is run and scored in
 // full, and so are the rows after it.
 struct RowRunner {
-    RowRunner(Table& table, int seatNumber, const arrange::Loaded& load, const TrialTally& tally)
+    RowRunner(Game& table, int seatNumber, const arrange::Loaded& load, const TrialTally& tally)
         : t(table), seat(seatNumber), loaded(load), base(tally) {
         t.s.WorkHand = loaded.work;
         log.onLoad = true;  // WorkHand is the load
@@ -65,7 +65,7 @@ struct RowRunner {
         return left;
     }
 
-    Table& t;
+    Game& t;
     int seat;
     const arrange::Loaded& loaded;
     const TrialTally& base;
@@ -75,8 +75,7 @@ struct RowRunner {
 
 // The choice of step 4 for one row: an equal total never replaces an earlier row. True when
 // the row is kept.
-bool consider(TableState& s, int seat, bool opening, int left, const TrialScore& score,
-              Best& best) {
+bool consider(GameState& s, int seat, bool opening, int left, const TrialScore& score, Best& best) {
     if (s.CurCode != 0 && seat == 1) {
         s.CanChi = true;
     }
@@ -90,7 +89,7 @@ bool consider(TableState& s, int seat, bool opening, int left, const TrialScore&
     return false;
 }
 
-void tryInTurn(Table& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
+void tryInTurn(Game& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
                const TrialTally& base, Best& best) {
     RowRunner rows(t, seat, loaded, base);
     const bool opening = t.s.StepText == "开牌";
@@ -105,13 +104,13 @@ void tryInTurn(Table& t, int seat, const PreparedRows& prepared, const arrange::
 
 // The rows run as a tree; the choice is then made in row order on their outcomes, and the
 // trials that op 96 and the last row would have left are written afterwards.
-bool tryShared(Table& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
+bool tryShared(Game& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
                const TrialTally& base, Best& best) {
     SharedRows shared(prepared, t, seat, loaded, base);
     if (!shared.run()) {
         return false;
     }
-    TableState& s = t.s;
+    GameState& s = t.s;
     const bool opening = s.StepText == "开牌";
     int kept = 0;
     for (int i = 1; i <= t.module.StrategyCount; ++i) {
@@ -130,7 +129,7 @@ bool tryShared(Table& t, int seat, const PreparedRows& prepared, const arrange::
 }
 
 // Step 4: every strategy row in order.
-Best tryStrategies(Table& t, int seat) {
+Best tryStrategies(Game& t, int seat) {
     Best best;
     t.s.CanChi = false;
     if (t.module.StrategyCount < 1) {
@@ -151,9 +150,9 @@ Best tryStrategies(Table& t, int seat) {
 
 }  // namespace
 
-void EvaluateHand(Table& t, int seat) {
+void EvaluateHand(Game& t, int seat) {
     checkSeat(seat);
-    TableState& s = t.s;
+    GameState& s = t.s;
     t.observer->beforeEvaluate(s, seat);
     checkCard(s.CurCard);
     const int kind = s.Deck[s.CurCard];

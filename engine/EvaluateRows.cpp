@@ -327,7 +327,7 @@ struct SharedRows::Impl {
     }
 };
 
-SharedRows::SharedRows(const PreparedRows& prepared, Table& t, int seat,
+SharedRows::SharedRows(const PreparedRows& prepared, Game& t, int seat,
                        const arrange::Loaded& loaded, const TrialTally& base)
     : prepared_(prepared),
       t_(t),

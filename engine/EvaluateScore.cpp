@@ -115,7 +115,7 @@ TrialScore scoreTrial(const SeatHand& trial, int curCode) {
     return finishScore(tallyTrial(trial), curCode);
 }
 
-bool isEligible(const TableState& s, const TrialScore& score) {
+bool isEligible(const GameState& s, const TrialScore& score) {
     return isEligible(s.StepText == "开牌", s.CurCode, score);
 }
 
@@ -131,7 +131,7 @@ LeftOver countLeftOver(const SeatHand& kept) {
     return left;
 }
 
-void checkTake(TableState& s, int kind, const LeftOver& left, int laidCards) {
+void checkTake(GameState& s, int kind, const LeftOver& left, int laidCards) {
     if (s.StepText == "出手中牌" && left.complete()) {
         s.CurCode = 0;  // a card just played from a hand is not taken by a complete hand
     }

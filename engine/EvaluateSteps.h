@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ArrangeRun.h"
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel::evaluate {
 
@@ -32,7 +32,7 @@ TrialTally tallyLoad(const arrange::Loaded& load);
 // Adds the marks of the log from `first` on.
 void addMarks(TrialTally& tally, const arrange::MarkLog& log, int first = 0);
 TrialScore finishScore(const TrialTally& tally, int curCode);
-bool isEligible(const TableState& s, const TrialScore& score);
+bool isEligible(const GameState& s, const TrialScore& score);
 // The same with the opening deal's step (every trial is eligible then) looked up once.
 inline bool isEligible(bool opening, int curCode, const TrialScore& score) {
     return opening || curCode <= 602 || score.total >= 2160 ||
@@ -64,7 +64,7 @@ struct RowOutcome {
 // nothing run) when the table cannot be run so.
 class SharedRows {
   public:
-    SharedRows(const PreparedRows& prepared, Table& t, int seat, const arrange::Loaded& loaded,
+    SharedRows(const PreparedRows& prepared, Game& t, int seat, const arrange::Loaded& loaded,
                const TrialTally& base);
     bool run();
     // Rows 1..StrategyCount, after run().
@@ -77,7 +77,7 @@ class SharedRows {
 
   private:
     const PreparedRows& prepared_;
-    Table& t_;
+    Game& t_;
     int seat_;
     const arrange::Loaded& loaded_;
     const TrialTally& base_;
@@ -89,11 +89,11 @@ LeftOver countLeftOver(const SeatHand& kept);
 
 // The win test of the kept arrangement: HandXi, and on a win StatusText, DealerSeat, HandTun
 // and 胡牌类型.
-void testWin(Table& t, int seat, const LeftOver& left);
+void testWin(Game& t, int seat, const LeftOver& left);
 std::string winText(int seat, int handXi, bool selfDrawn, const std::string& pattern, int tun);
 
 // Drops the take when a card just played is not taken, or when the seat would keep a loose
 // copy of the kind it takes (or has laid 15 cards and does not win).
-void checkTake(TableState& s, int kind, const LeftOver& left, int laidCards);
+void checkTake(GameState& s, int kind, const LeftOver& left, int laidCards);
 
 }  // namespace korvel::evaluate

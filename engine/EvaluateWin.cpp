@@ -55,8 +55,8 @@ std::string winText(int seat, int handXi, bool selfDrawn, const std::string& pat
     return text;
 }
 
-void testWin(Table& t, int seat, const LeftOver& left) {
-    TableState& s = t.s;
+void testWin(Game& t, int seat, const LeftOver& left) {
+    GameState& s = t.s;
     if (s.StepText == "出手中牌" || !left.complete()) {
         return;
     }

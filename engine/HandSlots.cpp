@@ -52,7 +52,7 @@ int SlotRuleCopy(const KindCopies& copies) {
     return used + 1;
 }
 
-int AddEntry(TableState& s, int seat, int kind, const CardSlot& entry) {
+int AddEntry(GameState& s, int seat, int kind, const CardSlot& entry) {
     checkSeat(seat);
     checkKind(kind);
     KindCopies& copies = s.Hand[seat][kind];

@@ -15,7 +15,7 @@
 // a whole ("a copy with State 5", "a copy with State 5 or 6", "copies with State 8"), and steps
 // 3 and 4 only drop a 6 next to a 5 in the same seat's kind, so every such answer is unchanged.
 // A seat can own at most the four cards of a kind, so after these steps there is always room.
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
@@ -29,6 +29,6 @@ int FreeSlotFor(const KindCopies& copies, int card);
 // Writes `entry` into Hand(seat, kind) as described above and returns the copy it took
 // (1..4). Returns 0 and changes nothing only when all four copies hold other cards that must
 // stay, which a deck of four copies per kind cannot produce (a loaded file might).
-int AddEntry(TableState& s, int seat, int kind, const CardSlot& entry);
+int AddEntry(GameState& s, int seat, int kind, const CardSlot& entry);
 
 }  // namespace korvel

@@ -38,7 +38,7 @@ void setSpot(CardSpot& spot, int top, int left) {
     spot.Left = left;
 }
 
-void layHandRows(TableState& s, const RowOrigins& o) {
+void layHandRows(GameState& s, const RowOrigins& o) {
     for (int slot = 1; slot <= 20; ++slot) {
         setSpot(s.SlotTable[1][slot], o.BottomRowTop, o.BottomRowLeft + (slot - 1) * s.CardStepX);
         setSpot(s.SlotTable[2][slot], o.RightColTop - (slot - 1) * s.CardStepY, o.RightColLeft);
@@ -46,7 +46,7 @@ void layHandRows(TableState& s, const RowOrigins& o) {
     }
 }
 
-void layCurrentCardSpots(TableState& s, const TableMetrics& m, const RowOrigins& o) {
+void layCurrentCardSpots(GameState& s, const TableMetrics& m, const RowOrigins& o) {
     setSpot(s.SlotTable[1][21], nearestTenths(10L * o.BottomRowTop - 11L * m.CardH),
             floorInt((o.HalfCardW + o.RightColLeft) / 2.0));
     const int sideTop = o.RightColTop - 12 * s.CardStepY;
@@ -54,7 +54,7 @@ void layCurrentCardSpots(TableState& s, const TableMetrics& m, const RowOrigins&
     setSpot(s.SlotTable[3][21], sideTop, nearestTenths(15L * m.CardW + 10L * o.HalfCardW));
 }
 
-void layCursors(TableState& s, const TableMetrics& m, const RowOrigins& o) {
+void layCursors(GameState& s, const TableMetrics& m, const RowOrigins& o) {
     setSpot(s.DiscardCursor[1], nearestTenths(10L * o.BottomRowTop - 12L * m.CardH),
             6 * s.CardStepX + o.BottomRowLeft);
     // Seat 2's spot is measured from the bottom row, not from its own column.
@@ -75,7 +75,7 @@ void layCursors(TableState& s, const TableMetrics& m, const RowOrigins& o) {
 }
 
 // The action panel's rectangle in pixels, where the pointer is held while the human answers.
-void measureChoiceClip(TableState& s) {
+void measureChoiceClip(GameState& s) {
     const Control& panel = s.controls.Pic吃碰胡;
     const double px = kTwipsPerPixel;
     s.ChoiceClipRect = PixelRect{nearest(panel.Left / px), nearest(panel.Top / px),
@@ -83,7 +83,7 @@ void measureChoiceClip(TableState& s) {
                                  nearest((panel.Height + panel.Top) / px)};
 }
 
-void computeGeometry(TableState& s, const TableMetrics& m) {
+void computeGeometry(GameState& s, const TableMetrics& m) {
     s.CardStepX = floorInt((m.TableW - 5.0 * m.CardW) / 19.0);
     s.CardStepY = floorInt((10L * m.TableH - 18L * m.CardH) / 10.0 / 19.0);
     const RowOrigins o = measureRows(m);
@@ -94,7 +94,7 @@ void computeGeometry(TableState& s, const TableMetrics& m) {
 }
 
 // Stacked cards show the template's picture: none, so they lie face down.
-void stackCard(Table& t, int card, int left, int top) {
+void stackCard(Game& t, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     c.Tag = "Normal";
     t.s.controls.bringToFront(card);
@@ -102,7 +102,7 @@ void stackCard(Table& t, int card, int left, int top) {
     MoveCard(t, "快速", card, left, top);
 }
 
-void stackCardsToDeal(Table& t, const TableMetrics& m) {
+void stackCardsToDeal(Game& t, const TableMetrics& m) {
     for (auto& card : t.s.controls.cmdCARD) {
         card.Visible = false;
     }
@@ -113,7 +113,7 @@ void stackCardsToDeal(Table& t, const TableMetrics& m) {
     }
 }
 
-void layStock(Table& t, const TableMetrics& m) {
+void layStock(Game& t, const TableMetrics& m) {
     for (int i = kCards; i >= 62; --i) {
         t.s.controls.cmdCARD[i].Visible = true;
         stackCard(t, i, m.StackLeft + 3 * i, m.StockTop + m.DealStep * i);
@@ -122,7 +122,7 @@ void layStock(Table& t, const TableMetrics& m) {
 
 }  // namespace
 
-TableMetrics MeasureTable(const TableState& s) {
+TableMetrics MeasureTable(const GameState& s) {
     TableMetrics m;
     m.CardW = s.controls.cmdCARD[0].Width;
     m.CardH = s.controls.cmdCARD[0].Height;
@@ -136,7 +136,7 @@ TableMetrics MeasureTable(const TableState& s) {
     return m;
 }
 
-void DealAnimation(Table& t, const std::string& mode) {
+void DealAnimation(Game& t, const std::string& mode) {
     const TableMetrics m = MeasureTable(t.s);
     if (mode == "发牌") {
         computeGeometry(t.s, m);

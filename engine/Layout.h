@@ -1,7 +1,7 @@
 #pragma once
 // The sizes every layout of the table starts from, taken afresh from the window and the
 // template card at each deal.
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
@@ -16,7 +16,7 @@ struct TableMetrics {
     int StockTop = 0;
 };
 
-TableMetrics MeasureTable(const TableState& s);
+TableMetrics MeasureTable(const GameState& s);
 
 // The twips of one pixel of the 800 x 600 screen the table fills.
 constexpr int kTwipsPerPixel = 15;

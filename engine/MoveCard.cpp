@@ -48,11 +48,11 @@ struct Axis {
 
 // Events are served only in the pauses between the steps; without a pause nobody can see a
 // step, so the card goes straight to the end (the headless table plays with no animation time).
-bool pausesBetweenSteps(const Table& t, const SlideKind& kind) {
+bool pausesBetweenSteps(const Game& t, const SlideKind& kind) {
     return t.s.AnimDelay > 0 || (kind.slowerWhenWon && t.s.StatusText == "胡牌");
 }
 
-void slide(Table& t, const SlideKind& kind, int card, int left, int top) {
+void slide(Game& t, const SlideKind& kind, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     if (!pausesBetweenSteps(t, kind)) {
         c.Left = left;
@@ -76,7 +76,7 @@ void slide(Table& t, const SlideKind& kind, int card, int left, int top) {
 
 // The card shows its picture, then its disabled-state picture, three times, and stays
 // disabled where it lies.
-void blink(Table& t, int card) {
+void blink(Game& t, int card) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     for (int i = 0; i < 3; ++i) {
         c.Enabled = true;
@@ -92,7 +92,7 @@ int SlideDistance(double from, double to) {
     return nearest(to - from);
 }
 
-void MoveCard(Table& t, std::string_view mode, int card, int left, int top) {
+void MoveCard(Game& t, std::string_view mode, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     if (mode == "快速" || mode == "出摸进牌") {
         c.Left = left;

@@ -9,14 +9,14 @@ namespace korvel {
 
 namespace {
 
-CardSprite& sprite(Table& t, int card) {
+CardSprite& sprite(Game& t, int card) {
     checkCard(card);
     return t.s.controls.cmdCARD[card];
 }
 
 // A seat whose last group was a 跑, 提 or 偎, and the human always, may still win before it
 // plays. Returns true when the win is taken: nothing is played and the turn stays.
-bool winTakenBeforePlay(Table& t) {
+bool winTakenBeforePlay(Game& t) {
     const int seat = t.s.CurSeat;
     EvaluateHand(t, seat);
     整理牌列(t, seat, CommitBestOps());
@@ -25,8 +25,8 @@ bool winTakenBeforePlay(Table& t) {
 
 // Waits, serving events, for the human's card. Empty when the human hands the choice to the
 // computer (the play prompt, or the computer playing for the human).
-std::optional<ChosenCopy> waitForHumanCard(Table& t) {
-    TableState& s = t.s;
+std::optional<ChosenCopy> waitForHumanCard(Game& t) {
+    GameState& s = t.s;
     s.controls.摸牌按钮.Visible = false;
     s.controls.自动出牌按钮.Visible = true;
     s.WaitDiscard = true;
@@ -47,7 +47,7 @@ std::optional<ChosenCopy> waitForHumanCard(Table& t) {
     }
 }
 
-std::optional<ChosenCopy> computerChoice(TableState& s) {
+std::optional<ChosenCopy> computerChoice(GameState& s) {
     MarkPartialGroups(s, s.CurSeat);
     auto pick = ChooseCardToPlay(s, s.CurSeat);
     if (pick) {
@@ -57,8 +57,8 @@ std::optional<ChosenCopy> computerChoice(TableState& s) {
 }
 
 // The card flies face up to the seat's discard spot and lies there greyed, taking no clicks.
-void playCopy(Table& t, const ChosenCopy& pick) {
-    TableState& s = t.s;
+void playCopy(Game& t, const ChosenCopy& pick) {
+    GameState& s = t.s;
     CardSlot& copy = s.Hand[s.CurSeat][pick.kind][pick.copy];
     copy.State = 6;
     s.CurSource = 6;
@@ -74,8 +74,8 @@ void playCopy(Table& t, const ChosenCopy& pick) {
     card.DisabledPicture = CardPicture::greyFace(pick.kind);
 }
 
-void closeUpAfterPlay(Table& t) {
-    TableState& s = t.s;
+void closeUpAfterPlay(Game& t) {
+    GameState& s = t.s;
     SlotRow& row = s.SlotTable[s.CurSeat];
     auto moved = [&](int shifted, int slot) {
         MoveCard(t, "快速", shifted, row[slot].Left, row[slot].Top);
@@ -89,8 +89,8 @@ void closeUpAfterPlay(Table& t) {
     }
 }
 
-void playFromHand(Table& t) {
-    TableState& s = t.s;
+void playFromHand(Game& t) {
+    GameState& s = t.s;
     checkSeat(s.CurSeat);
     if ((s.LastMeldText == "跑提偎" || s.CurSeat == 1) && winTakenBeforePlay(t)) {
         return;
@@ -121,8 +121,8 @@ void playFromHand(Table& t) {
 }
 
 // The drawer leaves its drawn card: it goes face up onto the drawer's discard spot at once.
-void showDrawnCard(Table& t) {
-    TableState& s = t.s;
+void showDrawnCard(Game& t) {
+    GameState& s = t.s;
     checkSeat(s.CurSeat);
     s.StepText = "出摸进牌";
     CardSprite& card = sprite(t, s.CurCard);
@@ -139,7 +139,7 @@ void showDrawnCard(Table& t) {
 
 }  // namespace
 
-void PlayCard(Table& t, const std::string& action) {
+void PlayCard(Game& t, const std::string& action) {
     t.s.controls.Pic碰.Visible = false;
     if (t.s.AbortFlag) {
         return;

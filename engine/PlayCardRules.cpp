@@ -2,13 +2,13 @@
 
 namespace korvel {
 
-void PassTurn(TableState& s) {
+void PassTurn(GameState& s) {
     s.CurSeat = nextSeatOf(s.CurSeat);
     s.NextSeat = nextSeatOf(s.CurSeat);
     s.PrevSeat = nextSeatOf(s.NextSeat);
 }
 
-bool AdvanceSkipState(TableState& s) {
+bool AdvanceSkipState(GameState& s) {
     checkSeat(s.CurSeat);
     int& count = s.PaoCount[s.CurSeat];
     const bool dealer = s.CurSeat == s.DealerSeat;
@@ -28,7 +28,7 @@ bool AdvanceSkipState(TableState& s) {
     return false;
 }
 
-std::optional<ChosenCopy> FindCardTaggedToPlay(const TableState& s, int seat) {
+std::optional<ChosenCopy> FindCardTaggedToPlay(const GameState& s, int seat) {
     checkSeat(seat);
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (int copy = 1; copy <= kCopies; ++copy) {

@@ -5,21 +5,21 @@
 #include <optional>
 
 #include "engine/ComputerChoice.h"
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
 // CurSeat moves to the next seat; NextSeat and PrevSeat follow.
-void PassTurn(TableState& s);
+void PassTurn(GameState& s);
 
 // A seat dealt two 提 (PaoCount 10) skips its first turn to play unless it deals; the dealer
 // plays that turn (11) and skips its second (12). Advances PaoCount and, for a skip, sets
 // StepText "摸起粑块"; returns true when CurSeat does not play now.
-bool AdvanceSkipState(TableState& s);
+bool AdvanceSkipState(GameState& s);
 
 // The copy of `seat`'s hand whose card carries the tag "出牌" (kind order, then copy order),
 // rule 0. Empty when no card of the hand carries it.
-std::optional<ChosenCopy> FindCardTaggedToPlay(const TableState& s, int seat);
+std::optional<ChosenCopy> FindCardTaggedToPlay(const GameState& s, int seat);
 
 // The dealer's opening play: the cards right of the played one shift one slot left and the
 // 21st card (slot 21) joins the row in slot 20; playing the 21st card itself only empties slot

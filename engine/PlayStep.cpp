@@ -7,8 +7,8 @@ using playstep::Then;
 
 // One step of the turn engine: the offers of the card in play, then as many draws as the
 // 跑/提 skips and discards ask for.
-void PlayStep(Table& t) {
-    TableState& s = t.s;
+void PlayStep(Game& t) {
+    GameState& s = t.s;
     if (s.StatusText == "胡牌") {
         return;
     }

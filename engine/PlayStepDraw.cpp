@@ -10,8 +10,8 @@ namespace {
 
 // The human draws only after pressing the draw button; the computer playing for the human
 // presses it at the next serving of events.
-void waitForHumanDraw(Table& t) {
-    TableState& s = t.s;
+void waitForHumanDraw(Game& t) {
+    GameState& s = t.s;
     s.ContinueFlag = false;
     s.controls.摸牌按钮.Visible = true;
     bool served = false;
@@ -26,8 +26,8 @@ void waitForHumanDraw(Table& t) {
 
 // The next card of the stock flies face down to the drawer's current-card spot. False when
 // the stock is used up (a drawn hand).
-bool drawCard(Table& t) {
-    TableState& s = t.s;
+bool drawCard(Game& t) {
+    GameState& s = t.s;
     s.StepText = "摸牌";
     if (s.AbortFlag) {
         return false;
@@ -51,8 +51,8 @@ bool drawCard(Table& t) {
 }
 
 // The drawer holds two of the kind: a 偎, at once, with no question and no pause.
-void makeWei(Table& t) {
-    TableState& s = t.s;
+void makeWei(Game& t) {
+    GameState& s = t.s;
     const int kind = KindInPlay(s);
     const int code = kind > 10 ? 203 : 204;
     s.CurCode = code;
@@ -71,7 +71,7 @@ void makeWei(Table& t) {
 }
 
 // The copy of the drawer's kind that holds the drawn card (copy 4 after a 跑 onto a laid 碰).
-CardSlot& drawnCopy(TableState& s, int kind) {
+CardSlot& drawnCopy(GameState& s, int kind) {
     for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
         if (c.Card == s.CurCard) {
             return c;
@@ -81,8 +81,8 @@ CardSlot& drawnCopy(TableState& s, int kind) {
 }
 
 // The drawn card turns face up. A 跑 the drawer made onto its own laid 碰 is recorded laid.
-void turnUp(Table& t) {
-    TableState& s = t.s;
+void turnUp(Game& t) {
+    GameState& s = t.s;
     const int kind = KindInPlay(s);
     s.controls.cmdCARD[s.CurCard].Picture = CardPicture::face(kind);
     Delay(t.svc.pump, 0.2);
@@ -101,8 +101,8 @@ void turnUp(Table& t) {
 // The drawer first, then the two others; the first win taken ends the step. A card already
 // recorded in the drawer's 跑 onto its laid 碰 is no longer on offer: another seat winning with
 // it would hold a card that lies in the drawer's group.
-bool winOnDrawnCard(Table& t) {
-    TableState& s = t.s;
+bool winOnDrawnCard(Game& t) {
+    GameState& s = t.s;
     const bool inDrawersPao = s.CurSource == 1;
     if (WinTaken(t, s.CurSeat)) {
         return true;
@@ -122,8 +122,8 @@ bool winOnDrawnCard(Table& t) {
 }
 
 // 跑 of the drawn card by the other seats: a 坎, 偎 or laid 碰 takes it.
-bool paoByOthers(Table& t, Then& then) {
-    TableState& s = t.s;
+bool paoByOthers(Game& t, Then& then) {
+    GameState& s = t.s;
     s.StepText = "出摸进牌";
     for (int seat : {s.NextSeat, s.PrevSeat}) {
         s.CurSource = 7;
@@ -139,8 +139,8 @@ bool paoByOthers(Table& t, Then& then) {
 }
 
 // 碰 of the drawn card by the other seats; a pass here bars nothing.
-bool pengByOthers(Table& t) {
-    TableState& s = t.s;
+bool pengByOthers(Game& t) {
+    GameState& s = t.s;
     s.StepText = "出摸进牌";
     for (int seat : {s.NextSeat, s.PrevSeat}) {
         s.CurSource = 7;
@@ -165,8 +165,8 @@ bool pengByOthers(Table& t) {
     return false;
 }
 
-bool chiByDrawer(Table& t) {
-    TableState& s = t.s;
+bool chiByDrawer(Game& t) {
+    GameState& s = t.s;
     s.CurSource = 2;
     s.CurCode = 0;
     if (臭牌(t, s.CurSeat, "吃")) {
@@ -189,8 +189,8 @@ bool chiByDrawer(Table& t) {
 }
 
 // What nobody took stays face up at the drawer's discard spot for the next step.
-void leaveDrawnCard(Table& t) {
-    TableState& s = t.s;
+void leaveDrawnCard(Game& t) {
+    GameState& s = t.s;
     AddCardEntry(t, s.CurSeat, 0, 6);
     s.CurCode = 0;
     PlayCard(t, "出摸进牌");
@@ -198,8 +198,8 @@ void leaveDrawnCard(Table& t) {
 
 // The drawn card after the win checks: the drawer's 跑, the others' 跑 and 碰, the drawer's 吃,
 // or it is left face up.
-Then offerDrawnCard(Table& t) {
-    TableState& s = t.s;
+Then offerDrawnCard(Game& t) {
+    GameState& s = t.s;
     const int first = s.Hand[s.CurSeat][KindInPlay(s)][1].Code;
     if (isPaoCode(first)) {
         s.CurCode = first;
@@ -218,8 +218,8 @@ Then offerDrawnCard(Table& t) {
 
 }  // namespace
 
-Then DrawTurn(Table& t) {
-    TableState& s = t.s;
+Then DrawTurn(Game& t) {
+    GameState& s = t.s;
     if (s.CurSeat == 1) {
         waitForHumanDraw(t);
         if (s.AbortFlag) {

@@ -8,8 +8,8 @@ namespace korvel::playstep {
 namespace {
 
 // 跑 of the played card by `seat`: a 坎 or 偎 in hand takes the fourth card.
-bool paoOfPlayedCard(Table& t, int seat, Then& then) {
-    TableState& s = t.s;
+bool paoOfPlayedCard(Game& t, int seat, Then& then) {
+    GameState& s = t.s;
     s.CurSource = 7;
     s.CurCode = 0;
     if (整理牌列(t, seat, AddFourthOps()) == 0) {
@@ -21,8 +21,8 @@ bool paoOfPlayedCard(Table& t, int seat, Then& then) {
 }
 
 // 碰 of the played card by NextSeat. Passing it while holding two bars that kind for the seat.
-bool pengOfPlayedCard(Table& t) {
-    TableState& s = t.s;
+bool pengOfPlayedCard(Game& t) {
+    GameState& s = t.s;
     const int seat = s.NextSeat;
     if (臭牌(t, seat, "碰")) {
         return false;
@@ -46,8 +46,8 @@ bool pengOfPlayedCard(Table& t) {
 
 // The card nobody took joins the discard row of the seat that played or showed it; that
 // seat's discard spot moves on for its next card.
-void discard(Table& t) {
-    TableState& s = t.s;
+void discard(Game& t) {
+    GameState& s = t.s;
     const int seat = s.PrevSeat;
     AddCardEntry(t, seat, 0, 5);
     s.CurCode = 0;
@@ -64,8 +64,8 @@ void discard(Table& t) {
 
 }  // namespace
 
-Then OfferPlayedCard(Table& t) {
-    TableState& s = t.s;
+Then OfferPlayedCard(Game& t) {
+    GameState& s = t.s;
     Then then = Then::StepEnds;
     if (paoOfPlayedCard(t, s.NextSeat, then) || paoOfPlayedCard(t, s.CurSeat, then)) {
         return then;
@@ -76,8 +76,8 @@ Then OfferPlayedCard(Table& t) {
     return OfferToCurSeat(t);
 }
 
-Then OfferToCurSeat(Table& t) {
-    TableState& s = t.s;
+Then OfferToCurSeat(Game& t) {
+    GameState& s = t.s;
     s.CurSource = 7;
     s.CurCode = 0;
     if (!臭牌(t, s.CurSeat, "吃")) {

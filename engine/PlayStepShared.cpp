@@ -5,12 +5,12 @@
 
 namespace korvel::playstep {
 
-int KindInPlay(const TableState& s) {
+int KindInPlay(const GameState& s) {
     checkCard(s.CurCard);
     return s.Deck[s.CurCard];
 }
 
-bool HoldsExactlyTwo(const TableState& s, int seat) {
+bool HoldsExactlyTwo(const GameState& s, int seat) {
     checkSeat(seat);
     int n = 0;
     for (const CardSlot& c : s.Hand[seat][KindInPlay(s)]) {
@@ -19,7 +19,7 @@ bool HoldsExactlyTwo(const TableState& s, int seat) {
     return n == 2;
 }
 
-void SetCurSeat(TableState& s, int seat) {
+void SetCurSeat(GameState& s, int seat) {
     checkSeat(seat);
     s.CurSeat = seat;
     s.NextSeat = nextSeatOf(seat);
@@ -30,13 +30,13 @@ bool IsPengCode(int code) {
     return code == 202 || code == 206;
 }
 
-bool WinTaken(Table& t, int seat) {
+bool WinTaken(Game& t, int seat) {
     EvaluateHand(t, seat);
     return TakeFoundWin(t, seat);
 }
 
-Then PaoTiEnding(Table& t) {
-    TableState& s = t.s;
+Then PaoTiEnding(Game& t) {
+    GameState& s = t.s;
     ShowGroup(t, "吃牌");
     if (s.PaoCount[s.CurSeat] > 1) {
         SetCurSeat(s, nextSeatOf(s.CurSeat));
@@ -46,8 +46,8 @@ Then PaoTiEnding(Table& t) {
     return Then::StepEnds;
 }
 
-void PlayAfterTake(Table& t) {
-    TableState& s = t.s;
+void PlayAfterTake(Game& t) {
+    GameState& s = t.s;
     const int seat = s.CurSeat;
     PlayCard(t, "出手中牌");
     const bool turnStayed = s.CurSeat == seat && s.StatusText != "胡牌" && !s.AbortFlag;
@@ -57,8 +57,8 @@ void PlayAfterTake(Table& t) {
     }
 }
 
-void LayFurtherGroups(Table& t) {
-    TableState& s = t.s;
+void LayFurtherGroups(Game& t) {
+    GameState& s = t.s;
     const int kind = KindInPlay(s);
     for (int copy = 1; copy <= kCopies; ++copy) {
         const CardSlot& c = s.Hand[s.CurSeat][kind][copy];
@@ -70,8 +70,8 @@ void LayFurtherGroups(Table& t) {
     }
 }
 
-void AddCardEntry(Table& t, int seat, int code, int state) {
-    TableState& s = t.s;
+void AddCardEntry(Game& t, int seat, int code, int state) {
+    GameState& s = t.s;
     AddEntry(s, seat, KindInPlay(s), CardSlot{code, s.CurCard, state});
 }
 

@@ -5,8 +5,8 @@ namespace korvel {
 namespace {
 
 // A won hand is shown and settled, then after a short pause the next hand is dealt.
-void endHand(Table& t) {
-    TableState& s = t.s;
+void endHand(Game& t) {
+    GameState& s = t.s;
     const bool won = s.StatusText == "胡牌";
     if (won) {
         s.CurSeat = s.DealerSeat;
@@ -22,8 +22,8 @@ void endHand(Table& t) {
 
 }  // namespace
 
-void tmrPlay_Timer(Table& t) {
-    TableState& s = t.s;
+void tmrPlay_Timer(Game& t) {
+    GameState& s = t.s;
     if (s.StatusText != "闲" && s.StatusText != "胡牌") {
         return;
     }

@@ -13,7 +13,7 @@ int pengCodeOf(int kind) {
 }
 
 // Copies of `kind` the human holds in hand.
-int heldInHand(const TableState& s, int kind) {
+int heldInHand(const GameState& s, int kind) {
     int n = 0;
     for (const CardSlot& c : s.Hand[1][kind]) {
         n += c.State == 8 ? 1 : 0;
@@ -21,14 +21,14 @@ int heldInHand(const TableState& s, int kind) {
     return n;
 }
 
-void showPanel(TableState& s) {
+void showPanel(GameState& s) {
     s.controls.Pic吃碰胡.Visible = true;
 }
 
 // Serves events until the human answers the panel; the computer playing for the human answers
 // after the next serving of events.
-void waitForAnswer(Table& t) {
-    TableState& s = t.s;
+void waitForAnswer(Game& t) {
+    GameState& s = t.s;
     bool served = false;
     WaitUntil(t.svc.pump, [&] {
         if (served && s.AutoPlay) {
@@ -40,7 +40,7 @@ void waitForAnswer(Table& t) {
 }
 
 // The human's 碰: every copy of the kind in the kept arrangement joins the group.
-int choosePeng(TableState& s, int kind) {
+int choosePeng(GameState& s, int kind) {
     const int code = pengCodeOf(kind);
     for (CardSlot& c : s.WorkHand2[kind]) {
         if (c.State == 7 || c.State == 8) {
@@ -52,8 +52,8 @@ int choosePeng(TableState& s, int kind) {
 
 // The human's 吃 pick runs in the card handler; it ends by clearing ChiStep, with CurCode the
 // group the card joined (0 when cancelled). The pick's group codes replace the kept ones.
-int pickChi(Table& t) {
-    TableState& s = t.s;
+int pickChi(Game& t) {
+    GameState& s = t.s;
     s.ChiStep = 1;
     s.controls.txt吃牌信息.Visible = true;
     s.controls.txt吃牌信息.Caption = "请选择2张牌";
@@ -66,8 +66,8 @@ int pickChi(Table& t) {
     return s.CurCode;
 }
 
-int askWin(Table& t, int answer) {
-    TableState& s = t.s;
+int askWin(Game& t, int answer) {
+    GameState& s = t.s;
     TableControls& c = s.controls;
     c.胡牌按钮.Enabled = true;
     c.吃牌按钮.Enabled = false;
@@ -84,8 +84,8 @@ int askWin(Table& t, int answer) {
     return answer;
 }
 
-int askChiPeng(Table& t, int answer) {
-    TableState& s = t.s;
+int askChiPeng(Game& t, int answer) {
+    GameState& s = t.s;
     TableControls& c = s.controls;
     const int kind = s.Deck[s.CurCard];
     c.碰牌按钮.Enabled = !s.ChouFlags[1][kind] && heldInHand(s, kind) == 2;
@@ -109,8 +109,8 @@ int askChiPeng(Table& t, int answer) {
     return answer;
 }
 
-int askPeng(Table& t, int answer) {
-    TableState& s = t.s;
+int askPeng(Game& t, int answer) {
+    GameState& s = t.s;
     TableControls& c = s.controls;
     const int kind = s.Deck[s.CurCard];
     if (heldInHand(s, kind) != 2) {
@@ -131,7 +131,7 @@ int askPeng(Table& t, int answer) {
 }
 
 // The answer has been given: nothing of the panel stays in the way.
-void closePanel(Table& t) {
+void closePanel(Game& t) {
     TableControls& c = t.s.controls;
     c.摸牌按钮.Visible = false;
     c.Pic吃碰胡.Visible = false;
@@ -139,13 +139,13 @@ void closePanel(Table& t) {
 }
 
 // A disabled button, or one on the hidden panel, takes no mouse events.
-bool buttonTakesClicks(const TableState& s, const Control& button) {
+bool buttonTakesClicks(const GameState& s, const Control& button) {
     return s.controls.Pic吃碰胡.Visible && button.Visible && button.Enabled;
 }
 
 // The 吃 and 碰 buttons: a left click chooses, any other button passes.
-void chooseTake(Table& t, const PanelMouse& m, bool TableState::*chosen) {
-    TableState& s = t.s;
+void chooseTake(Game& t, const PanelMouse& m, bool GameState::*chosen) {
+    GameState& s = t.s;
     Delay(t.svc.pump, 0.2);
     if (m.Button == 1) {
         s.*chosen = true;
@@ -160,8 +160,8 @@ void chooseTake(Table& t, const PanelMouse& m, bool TableState::*chosen) {
 
 }  // namespace
 
-int AskHuman(Table& t, const std::string& question) {
-    TableState& s = t.s;
+int AskHuman(Game& t, const std::string& question) {
+    GameState& s = t.s;
     int answer = s.CurCode;
     if (question == "是否胡牌") {
         answer = askWin(t, answer);
@@ -174,8 +174,8 @@ int AskHuman(Table& t, const std::string& question) {
     return answer;
 }
 
-void Pic吃碰胡_MouseDown(Table& t, const PanelMouse& m) {
-    TableState& s = t.s;
+void Pic吃碰胡_MouseDown(Game& t, const PanelMouse& m) {
+    GameState& s = t.s;
     if (m.Button != 2 || !s.controls.Pic吃碰胡.Visible) {
         return;
     }
@@ -187,8 +187,8 @@ void Pic吃碰胡_MouseDown(Table& t, const PanelMouse& m) {
     closePanel(t);
 }
 
-void 胡牌按钮_MouseDown(Table& t, const PanelMouse& m) {
-    TableState& s = t.s;
+void 胡牌按钮_MouseDown(Game& t, const PanelMouse& m) {
+    GameState& s = t.s;
     if (!buttonTakesClicks(s, s.controls.胡牌按钮)) {
         return;
     }
@@ -202,20 +202,20 @@ void 胡牌按钮_MouseDown(Table& t, const PanelMouse& m) {
     closePanel(t);
 }
 
-void 吃牌按钮_MouseDown(Table& t, const PanelMouse& m) {
+void 吃牌按钮_MouseDown(Game& t, const PanelMouse& m) {
     if (buttonTakesClicks(t.s, t.s.controls.吃牌按钮)) {
-        chooseTake(t, m, &TableState::ChiChosen);
+        chooseTake(t, m, &GameState::ChiChosen);
     }
 }
 
-void 碰牌按钮_MouseDown(Table& t, const PanelMouse& m) {
+void 碰牌按钮_MouseDown(Game& t, const PanelMouse& m) {
     if (buttonTakesClicks(t.s, t.s.controls.碰牌按钮)) {
-        chooseTake(t, m, &TableState::PengChosen);
+        chooseTake(t, m, &GameState::PengChosen);
     }
 }
 
-void 自动出牌按钮_Click(Table& t) {
-    TableState& s = t.s;
+void 自动出牌按钮_Click(Game& t) {
+    GameState& s = t.s;
     if (!s.controls.自动出牌按钮.Visible) {
         return;
     }
@@ -224,8 +224,8 @@ void 自动出牌按钮_Click(Table& t) {
     s.controls.自动出牌按钮.Visible = false;
 }
 
-void 摸牌按钮_Click(Table& t) {
-    TableState& s = t.s;
+void 摸牌按钮_Click(Game& t) {
+    GameState& s = t.s;
     if (!s.controls.摸牌按钮.Visible) {
         return;
     }
@@ -234,7 +234,7 @@ void 摸牌按钮_Click(Table& t) {
     s.PromptAnswered = false;
 }
 
-void tmrCumopai_Timer(Table& t) {
+void tmrCumopai_Timer(Game& t) {
     TableControls& c = t.s.controls;
     int frame = c.摸牌按钮Picture + 1;
     if (frame >= 13) {

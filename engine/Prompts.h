@@ -2,7 +2,7 @@
 // The action panel and the two prompts: the handlers that turn the human's clicks into the
 // answer flags the engine waits on. Mouse arguments: Button 1 left, 2 right, 4 middle; Shift
 // the sum of 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips from the control's top-left corner.
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -13,13 +13,13 @@ struct PanelMouse {
     int Y = 0;
 };
 
-void Pic吃碰胡_MouseDown(Table& t, const PanelMouse& m);
-void 胡牌按钮_MouseDown(Table& t, const PanelMouse& m);
-void 吃牌按钮_MouseDown(Table& t, const PanelMouse& m);
-void 碰牌按钮_MouseDown(Table& t, const PanelMouse& m);
-void 自动出牌按钮_Click(Table& t);
-void 摸牌按钮_Click(Table& t);
+void Pic吃碰胡_MouseDown(Game& t, const PanelMouse& m);
+void 胡牌按钮_MouseDown(Game& t, const PanelMouse& m);
+void 吃牌按钮_MouseDown(Game& t, const PanelMouse& m);
+void 碰牌按钮_MouseDown(Game& t, const PanelMouse& m);
+void 自动出牌按钮_Click(Game& t);
+void 摸牌按钮_Click(Game& t);
 // Every 60 ms: the next frame of both prompts.
-void tmrCumopai_Timer(Table& t);
+void tmrCumopai_Timer(Game& t);
 
 }  // namespace korvel

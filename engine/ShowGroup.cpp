@@ -6,12 +6,12 @@ namespace korvel {
 
 namespace showgroup {
 
-CardSprite& sprite(Table& t, int card) {
+CardSprite& sprite(Game& t, int card) {
     checkCard(card);
     return t.s.controls.cmdCARD[card];
 }
 
-void prepareLaidCard(Table& t, int card, CardPicture picture) {
+void prepareLaidCard(Game& t, int card, CardPicture picture) {
     CardSprite& c = sprite(t, card);
     c.Picture = picture;
     c.Enabled = true;
@@ -19,7 +19,7 @@ void prepareLaidCard(Table& t, int card, CardPicture picture) {
     c.Tag = "亮出";
 }
 
-void placeLaidCard(Table& t, int seat, int card, bool won) {
+void placeLaidCard(Game& t, int seat, int card, bool won) {
     if (won) {
         WonHandPlaceCard(t, card);
         return;
@@ -29,7 +29,7 @@ void placeLaidCard(Table& t, int seat, int card, bool won) {
     AdvanceMeldCursor(t.s, seat);
 }
 
-void closeUpRow(Table& t, int seat, int card, bool refront, bool fromSpot) {
+void closeUpRow(Game& t, int seat, int card, bool refront, bool fromSpot) {
     checkSeat(seat);
     SlotRow& row = t.s.SlotTable[seat];
     TakeOutOfRow(row, card, fromSpot, [&](int shifted, int slot) {
@@ -47,8 +47,8 @@ namespace {
 using namespace showgroup;
 
 // Puts the current seat's row back in place after a cancelled or restarted 吃 pick.
-void restoreRow(Table& t) {
-    TableState& s = t.s;
+void restoreRow(Game& t) {
+    GameState& s = t.s;
     s.CurCode = 0;
     checkSeat(s.CurSeat);
     const SlotRow& row = s.SlotTable[s.CurSeat];
@@ -60,7 +60,7 @@ void restoreRow(Table& t) {
     }
 }
 
-std::vector<int> layFamily(Table& t, bool won) {
+std::vector<int> layFamily(Game& t, bool won) {
     switch (FamilyOf(t.s.CurCode)) {
         case GroupFamily::PaoTi:
             return layPaoTi(t, won);
@@ -74,8 +74,8 @@ std::vector<int> layFamily(Table& t, bool won) {
     return {};
 }
 
-void layGroup(Table& t) {
-    TableState& s = t.s;
+void layGroup(Game& t) {
+    GameState& s = t.s;
     s.controls.Pic吃碰胡.Visible = false;
     s.controls.摸牌按钮.Visible = false;
     if (s.StatusText == "胡牌") {
@@ -104,7 +104,7 @@ void layGroup(Table& t) {
 
 }  // namespace
 
-void ShowGroup(Table& t, const std::string& mode) {
+void ShowGroup(Game& t, const std::string& mode) {
     if (mode == "复原") {
         restoreRow(t);
         return;

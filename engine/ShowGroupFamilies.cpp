@@ -6,15 +6,15 @@ namespace korvel::showgroup {
 
 namespace {
 
-int currentKind(const TableState& s) {
+int currentKind(const GameState& s) {
     checkCard(s.CurCard);
     return s.Deck[s.CurCard];
 }
 
 // All four copies of the kind go down together: a 提 face down but the current card, a 跑
 // face up.
-std::vector<int> layWholeKind(Table& t, int k, bool won) {
-    TableState& s = t.s;
+std::vector<int> layWholeKind(Game& t, int k, bool won) {
+    GameState& s = t.s;
     const int seat = s.CurSeat;
     std::vector<int> laid;
     for (int copy = 1; copy <= kCopies; ++copy) {
@@ -37,8 +37,8 @@ std::vector<int> layWholeKind(Table& t, int k, bool won) {
 
 // The fourth card joins the seat's 碰 or 偎 already on the table, beside its third card. A 跑
 // turns a face-down 偎 face up; a 提 leaves it as it lies.
-std::vector<int> layFourthCard(Table& t, int k) {
-    TableState& s = t.s;
+std::vector<int> layFourthCard(Game& t, int k) {
+    GameState& s = t.s;
     KindCopies& copies = s.Hand[s.CurSeat][k];
     if (isPaoCode(s.CurCode)) {
         for (int copy = 1; copy <= 3; ++copy) {
@@ -67,8 +67,8 @@ std::vector<int> layFourthCard(Table& t, int k) {
 
 }  // namespace
 
-std::vector<int> layPaoTi(Table& t, bool won) {
-    TableState& s = t.s;
+std::vector<int> layPaoTi(Game& t, bool won) {
+    GameState& s = t.s;
     s.LastMeldText = "跑提偎";
     const int k = currentKind(s);
     checkSeat(s.CurSeat);
@@ -80,8 +80,8 @@ std::vector<int> layPaoTi(Table& t, bool won) {
     return laid;
 }
 
-std::vector<int> layPengWei(Table& t, bool won) {
-    TableState& s = t.s;
+std::vector<int> layPengWei(Game& t, bool won) {
+    GameState& s = t.s;
     const int k = currentKind(s);
     const int seat = s.CurSeat;
     checkSeat(seat);
@@ -111,8 +111,8 @@ std::vector<int> layPengWei(Table& t, bool won) {
     return laid;
 }
 
-std::vector<int> layChi(Table& t, bool won) {
-    TableState& s = t.s;
+std::vector<int> layChi(Game& t, bool won) {
+    GameState& s = t.s;
     s.LastMeldText = "吃牌";
     const int k = currentKind(s);
     const int seat = s.CurSeat;

@@ -5,8 +5,8 @@ namespace korvel::showgroup {
 
 // The opening reveal counts each dealt 提 in PaoCount; a second one puts the seat into the
 // skip state 10 (a third keeps it there).
-void openingReveal(Table& t) {
-    TableState& s = t.s;
+void openingReveal(Game& t) {
+    GameState& s = t.s;
     for (int seat = 1; seat <= kSeats; ++seat) {
         for (int kind = 1; kind <= kKinds; ++kind) {
             KindCopies& copies = s.Hand[seat][kind];

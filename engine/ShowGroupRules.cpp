@@ -62,7 +62,7 @@ std::vector<int> mixedOrder(int code, int k) {
     return kBig ? std::vector<int>{small, small, big} : std::vector<int>{big, small, small};
 }
 
-bool anyCopyInState(const TableState& s, int seat, int k, int stateA, int stateB) {
+bool anyCopyInState(const GameState& s, int seat, int k, int stateA, int stateB) {
     if (seat < 1 || seat > kSeats) {
         return false;
     }
@@ -133,17 +133,17 @@ std::vector<int> ChiLayOrder(int code, int k) {
     }
 }
 
-bool WeiKindSeen(const TableState& s, int k) {
+bool WeiKindSeen(const GameState& s, int k) {
     checkKind(k);
     return anyCopyInState(s, s.PrevSeat, k, 5, 5) || anyCopyInState(s, s.NextSeat, k, 5, 6);
 }
 
-void AdvanceMeldCursor(TableState& s, int seat) {
+void AdvanceMeldCursor(GameState& s, int seat) {
     CardSpot& cursor = s.MeldCursor[seat];
     cursor.Left = nearest(cursor.Left + 0.6 * s.CardStepX);
 }
 
-void ApplyGroupGap(TableState& s, int seat, GroupFamily family) {
+void ApplyGroupGap(GameState& s, int seat, GroupFamily family) {
     CardSpot& cursor = s.MeldCursor[seat];
     if (seat == 1) {
         switch (family) {

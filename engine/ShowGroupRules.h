@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
@@ -29,13 +29,13 @@ std::vector<int> ChiLayOrder(int code, int k);
 
 // A 偎 of kind k is shown with one card face up when PrevSeat has a card of it in its discard
 // row or NextSeat has one in its discard row or played/shown. CurSeat's own copies do not count.
-bool WeiKindSeen(const TableState& s, int k);
+bool WeiKindSeen(const GameState& s, int k);
 
 // One laid card moves the seat's cursor on by 0.6 steps.
-void AdvanceMeldCursor(TableState& s, int seat);
+void AdvanceMeldCursor(GameState& s, int seat);
 // The gap after a whole group: seat 1 moves right by the family's gap; seats 2 and 3 start a
 // new line two steps above (2) or below (3), 0.8 steps left of their first hand slot.
-void ApplyGroupGap(TableState& s, int seat, GroupFamily family);
+void ApplyGroupGap(GameState& s, int seat, GroupFamily family);
 
 // Takes `card` out of a hand row (slots 1..20 right-aligned, slot 21 the current-card spot):
 // the cards left of it shift one slot right and the leftmost slot empties. `moved(card, slot)`

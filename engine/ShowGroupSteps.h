@@ -3,28 +3,28 @@
 // the hand row behind it, and the passes of the three families and the opening reveal.
 #include <vector>
 
+#include "engine/Game.h"
 #include "engine/ShowGroupRules.h"
-#include "engine/Table.h"
 
 namespace korvel::showgroup {
 
-CardSprite& sprite(Table& t, int card);
+CardSprite& sprite(Game& t, int card);
 
 // The card shows `picture`, takes clicks again, comes to the front and is tagged as laid.
-void prepareLaidCard(Table& t, int card, CardPicture picture);
+void prepareLaidCard(Game& t, int card, CardPicture picture);
 // Flies the card to the seat's meld cursor and moves the cursor on; on a won hand the card goes
 // to the win row instead.
-void placeLaidCard(Table& t, int seat, int card, bool won);
+void placeLaidCard(Game& t, int seat, int card, bool won);
 // Takes the card out of the seat's row; with `refront` the laid card comes to the front again
 // after each shifted card. `fromSpot` lets the dealer's 21st card leave the current-card spot.
-void closeUpRow(Table& t, int seat, int card, bool refront, bool fromSpot);
+void closeUpRow(Game& t, int seat, int card, bool refront, bool fromSpot);
 
 // The family passes of a laying call; each returns the cards it laid, in lay order.
-std::vector<int> layPaoTi(Table& t, bool won);
-std::vector<int> layPengWei(Table& t, bool won);
-std::vector<int> layChi(Table& t, bool won);
+std::vector<int> layPaoTi(Game& t, bool won);
+std::vector<int> layPengWei(Game& t, bool won);
+std::vector<int> layChi(Game& t, bool won);
 
 // Lays every four-of-a-kind the deal gave a seat, face down but the fourth card.
-void openingReveal(Table& t);
+void openingReveal(Game& t);
 
 }  // namespace korvel::showgroup

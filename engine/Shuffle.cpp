@@ -53,7 +53,7 @@ unsigned ClockSeed(const EventPump& pump) {
     return static_cast<unsigned>(micros ^ (micros >> 32));
 }
 
-void ShuffleDeck(Table& t) {
+void ShuffleDeck(Game& t) {
     if (t.reseedFromClock) {
         t.svc.random.reseed(ClockSeed(t.svc.pump));
     }

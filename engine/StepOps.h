@@ -1,7 +1,7 @@
 #pragma once
 // The op lists the turn engine hands to 整理牌列, each built once: the steps run them many times
 // a hand, and a list written at the call would be allocated every time.
-#include "startup/ModuleState.h"
+#include "engine/ModuleState.h"
 
 namespace korvel {
 

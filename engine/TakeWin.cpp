@@ -9,8 +9,8 @@ namespace {
 constexpr int kHuAnswer = 98;
 }  // namespace
 
-bool TakeFoundWin(Table& t, int seat) {
-    TableState& s = t.s;
+bool TakeFoundWin(Game& t, int seat) {
+    GameState& s = t.s;
     if (s.StatusText != "胡牌") {
         return false;
     }

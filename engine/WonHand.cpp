@@ -10,7 +10,7 @@ namespace korvel {
 namespace {
 
 // The win goes on top of the record list, which comes into view.
-void recordWin(TableState& s) {
+void recordWin(GameState& s) {
     s.胡牌数 = s.胡牌数 + 1;
     ComboControl& record = s.controls.Cbo胡牌记录;
     record.Caption = s.胡牌类型;
@@ -20,7 +20,7 @@ void recordWin(TableState& s) {
 }
 
 // The winner gains twice the hand's 囤, each other seat pays it once.
-void settle(TableState& s) {
+void settle(GameState& s) {
     const int winner = s.DealerSeat;
     if (winner < 1 || winner > kSeats) {
         return;
@@ -35,16 +35,16 @@ void settle(TableState& s) {
 
 }  // namespace
 
-void WonHandRecord(Table& t) {
-    TableState& s = t.s;
+void WonHandRecord(Game& t) {
+    GameState& s = t.s;
     recordWin(s);
     t.observer->onWin(s, s.DealerSeat);
     settle(s);
     t.observer->onSettle(s);
 }
 
-void WonHandPlaceCard(Table& t, int card) {
-    TableState& s = t.s;
+void WonHandPlaceCard(Game& t, int card) {
+    GameState& s = t.s;
     checkCard(card);
     MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
     CardSprite& sprite = s.controls.cmdCARD[card];
@@ -54,7 +54,7 @@ void WonHandPlaceCard(Table& t, int card) {
     s.WinRow.Left = nearest(s.WinRow.Left + f * wonhand::kCardBackWidth);
 }
 
-void WonHandFinish(Table& t) {
+void WonHandFinish(Game& t) {
     std::vector<int> placed = wonhand::KindPass(t);
     wonhand::BlinkWinningCard(t);
     placed.push_back(t.s.CurCard);

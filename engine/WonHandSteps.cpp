@@ -14,8 +14,8 @@ bool isFourCode(int code) {
 }
 
 // Flies the card to the next free place of the win row with `picture` and moves the place on.
-void intoWinRow(Table& t, int card, CardPicture picture) {
-    TableState& s = t.s;
+void intoWinRow(Game& t, int card, CardPicture picture) {
+    GameState& s = t.s;
     MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
     CardSprite& sprite = s.controls.cmdCARD[card];
     sprite.Picture = picture;
@@ -23,7 +23,7 @@ void intoWinRow(Table& t, int card, CardPicture picture) {
     s.WinRow.Left = s.WinRow.Left + nearest(1.2 * kCardBackWidth);
 }
 
-void resetRound(TableState& s, int stake) {
+void resetRound(GameState& s, int stake) {
     s.DealerSeat = 1;
     s.StepText = "开牌";
     s.StatusText = "开局";
@@ -36,8 +36,8 @@ void resetRound(TableState& s, int stake) {
 
 }  // namespace
 
-std::vector<int> KindPass(Table& t) {
-    TableState& s = t.s;
+std::vector<int> KindPass(Game& t) {
+    GameState& s = t.s;
     checkCard(s.CurCard);
     checkSeat(s.CurSeat);
     const int k = s.Deck[s.CurCard];
@@ -63,16 +63,16 @@ std::vector<int> KindPass(Table& t) {
     return placed;
 }
 
-void BlinkWinningCard(Table& t) {
-    TableState& s = t.s;
+void BlinkWinningCard(Game& t) {
+    GameState& s = t.s;
     const int card = s.CurCard;
     MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
     s.controls.cmdCARD[card].DisabledPicture = CardPicture::greyFace(s.Deck[card]);
     MoveCard(t, "闪烁", card, 0, 0);
 }
 
-void ShowComputerRows(Table& t) {
-    TableState& s = t.s;
+void ShowComputerRows(Game& t) {
+    GameState& s = t.s;
     for (int seat : {2, 3}) {
         for (int slot = 20; slot >= 1; --slot) {
             const int card = s.SlotTable[seat][slot].Card;
@@ -86,8 +86,8 @@ void ShowComputerRows(Table& t) {
     }
 }
 
-void EndRoundIfBroke(Table& t) {
-    TableState& s = t.s;
+void EndRoundIfBroke(Game& t) {
+    GameState& s = t.s;
     if (s.南家总分数 > 0 && s.东家总分数 > 0 && s.西家总分数 > 0) {
         return;
     }
@@ -104,8 +104,8 @@ void EndRoundIfBroke(Table& t) {
     t.observer->onRound(s);
 }
 
-void AskHowToDeal(Table& t) {
-    TableState& s = t.s;
+void AskHowToDeal(Game& t) {
+    GameState& s = t.s;
     const Host::Answer answer =
         t.svc.host.messageBox(" 直接发牌请按YES,看底牌请按NO", "发牌", Host::Buttons::YesNo);
     if (answer != Host::Answer::No) {

@@ -30,7 +30,7 @@ void CardHandling::setCaption(const char* caption) {
 void CardHandling::cmdCARD_MouseDown(int index, const CardMouse& m) {
     checkCard(index);
     t_.svc.pointer.release();
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     if (m.Button == 2 && m.Shift == 5 && s.HiddenKeyMode != 0) {
         greet(index);
     } else if (m.Button == 2 && m.Shift == 6 && s.HiddenKeyMode == 0) {
@@ -58,7 +58,7 @@ void CardHandling::revealFace(int index) {
 }
 
 void CardHandling::raiseOrPreview(int index) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     s.RaisedSlot = 0;
     s.RaisedCard = index;
     for (int slot = 1; slot <= 20; ++slot) {
@@ -82,7 +82,7 @@ void CardHandling::raiseOrPreview(int index) {
 }
 
 void CardHandling::chooseCardToPlay(int index) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     bool inRow = false;
     for (int slot = 1; slot <= 21; ++slot) {
         if (s.SlotTable[s.CurSeat][slot].Card == index) {
@@ -103,7 +103,7 @@ void CardHandling::chooseCardToPlay(int index) {
 }
 
 void CardHandling::chiPick(int index, int step) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     const int kind = s.Deck[index];
     if (step == 1) {
         pick_.OfferedKind = s.Deck[s.CurCard];
@@ -174,7 +174,7 @@ void CardHandling::chiPick(int index, int step) {
 
 // The picked cards and the card on offer must form complete groups (strategy row 30).
 void CardHandling::checkPick(const char* failCaption) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     const int left = 整理牌列(t_, 1, t_.module.Strategies[30]);
     if (left == 0) {
         s.ChiStep = 0;
@@ -190,7 +190,7 @@ void CardHandling::checkPick(const char* failCaption) {
 
 void CardHandling::cmdCARD_MouseMove(int index, const CardMouse& m) {
     checkCard(index);
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     if (s.StepText == "发牌" || s.RaisedSlot == 0 || m.Button != 2 || m.Shift != 0) {
         return;
     }
@@ -218,7 +218,7 @@ void CardHandling::cmdCARD_MouseMove(int index, const CardMouse& m) {
 
 void CardHandling::cmdCARD_MouseUp(int index, const CardMouse& m) {
     checkCard(index);
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     if (s.StepText != "发牌" && m.Button == 2) {
         s.controls.cmdCARD[0].Visible = false;
     }

@@ -2,7 +2,7 @@
 // The human's card handling at the table: the card to play, the 吃 pick with its forced extra
 // groups (逼牌), raising, previewing and dragging cards, and the two hidden key combinations.
 // Plain logic on the table state: the window turns mouse events into these calls.
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -24,7 +24,7 @@ struct ChiPickState {
 
 class CardHandling {
   public:
-    explicit CardHandling(Table& table) : t_(table) {}
+    explicit CardHandling(Game& table) : t_(table) {}
 
     void cmdCARD_MouseDown(int index, const CardMouse& m);
     void cmdCARD_MouseMove(int index, const CardMouse& m);
@@ -46,7 +46,7 @@ class CardHandling {
     bool holdsThree(int kind) const;
     void setCaption(const char* caption);
 
-    Table& t_;
+    Game& t_;
     ChiPickState pick_;
 };
 

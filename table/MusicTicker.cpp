@@ -47,11 +47,11 @@ std::string utf8Mid(const std::string& text, int from, int count) {
     return out;
 }
 
-MusicTicker::MusicTicker(Table& table, ChooseMidi chooseMidi)
+MusicTicker::MusicTicker(Game& table, ChooseMidi chooseMidi)
     : t_(table), chooseMidi_(std::move(chooseMidi)) {}
 
 void MusicTicker::ApplyMusicAndTicker(const std::string& music) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     if (t_.module.StatusBarOn == 1) {
         s.controls.StatusBar.Visible = true;
         s.TickerPos = 1;
@@ -120,7 +120,7 @@ void MusicTicker::tmrFlashMusic_Timer() {
 }
 
 void MusicTicker::tmrFlyword_Timer() {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     s.controls.StatusBarText = utf8Mid(s.TickerText, s.TickerPos, 60);
     if (s.TickerPos > 260) {
         s.TickerPos = 0;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -14,7 +14,7 @@ class MusicTicker {
     // Asks for a MIDI file (the music button 7); nullopt when the player cancels.
     using ChooseMidi = std::function<std::optional<std::string>()>;
 
-    MusicTicker(Table& table, ChooseMidi chooseMidi);
+    MusicTicker(Game& table, ChooseMidi chooseMidi);
 
     // Applies the status-bar and music settings and restarts the music: "1".."6" a track,
     // "7" a file the player chooses.
@@ -30,7 +30,7 @@ class MusicTicker {
     int tipStep() const { return tipStep_; }
 
   private:
-    Table& t_;
+    Game& t_;
     ChooseMidi chooseMidi_;
     int musicLightStep_ = 0;
     int tipStep_ = 0;

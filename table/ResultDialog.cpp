@@ -101,7 +101,7 @@ void paintGrid(QPainter& p) {
 
 }  // namespace
 
-ResultDialog::ResultDialog(const TableState& s, QPixmap background, QWidget* parent)
+ResultDialog::ResultDialog(const GameState& s, QPixmap background, QWidget* parent)
     : QDialog(parent), background_(std::move(background)) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -154,7 +154,7 @@ void ResultDialog::buildLabels() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void ResultDialog::Form_Load(const TableState& s) {
+void ResultDialog::Form_Load(const GameState& s) {
     signUnload_ = false;
     const ResultTexts t = FormatResultTexts(s);
     胡牌信息->setText(QString::fromStdString(t.winText));
@@ -219,7 +219,7 @@ void ResultDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowResultDialog(const TableState& s, QWidget* parent) {
+void ShowResultDialog(const GameState& s, QWidget* parent) {
     ResultDialog dialog(s, loadOptional(assetfile::kResultBackground), parent);
     dialog.setWindowIcon(QIcon(loadOptional(assetfile::kIcon)));
     dialog.exec();

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QPixmap>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ class ResultDialog : public QDialog {
   public:
     // `background` is the 377 x 238 score-sheet picture; a null picture draws a plain sheet
     // with the same headings.
-    explicit ResultDialog(const TableState& s, QPixmap background = {}, QWidget* parent = nullptr);
+    explicit ResultDialog(const GameState& s, QPixmap background = {}, QWidget* parent = nullptr);
 
     // False from the load until the dialog closes, true after.
     bool SignUnload() const { return signUnload_; }
@@ -31,7 +31,7 @@ class ResultDialog : public QDialog {
 
   private:
     void buildLabels();
-    void Form_Load(const TableState& s);
+    void Form_Load(const GameState& s);
     void Command1_Click();
     void closeIfAnotherWindowIsActive();
 
@@ -50,6 +50,6 @@ class ResultDialog : public QDialog {
 
 // Shows a fresh result dialog modally over `parent` (the table) with the score-sheet picture
 // of the program folder, and returns once it has closed.
-void ShowResultDialog(const TableState& s, QWidget* parent);
+void ShowResultDialog(const GameState& s, QWidget* parent);
 
 }  // namespace korvel

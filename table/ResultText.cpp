@@ -10,7 +10,7 @@ std::string tun(int value) {
 }
 }  // namespace
 
-ResultTexts FormatResultTexts(const TableState& s) {
+ResultTexts FormatResultTexts(const GameState& s) {
     ResultTexts t;
     t.winText = s.胡牌类型;
     t.hands = signedText(s.牌局数);

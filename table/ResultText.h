@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
@@ -18,6 +18,6 @@ struct ResultTexts {
     std::string round;                     // Label10: "第" + last digit + "轮"
 };
 
-ResultTexts FormatResultTexts(const TableState& s);
+ResultTexts FormatResultTexts(const GameState& s);
 
 }  // namespace korvel

@@ -11,12 +11,12 @@ namespace korvel {
 
 namespace {
 
-void reportSaveFailure(Table& t, const std::string& why) {
+void reportSaveFailure(Game& t, const std::string& why) {
     t.svc.host.messageBox("牌局存盘失败：" + why, kSavedGameErrorTitle, Host::Buttons::Ok);
 }
 
 // The deck is dealt again from its first card, so no card of the old hand may stay in view.
-void hideCards(TableState& s) {
+void hideCards(GameState& s) {
     for (int card = 1; card <= kCards; ++card) {
         s.controls.cmdCARD[card].Visible = false;
     }
@@ -60,7 +60,7 @@ std::optional<std::string> readFileStart(const std::filesystem::path& path, std:
     return bytes;
 }
 
-bool SaveGameTo(Table& t, const std::filesystem::path& path) {
+bool SaveGameTo(Game& t, const std::filesystem::path& path) {
     std::optional<std::string> bytes = encodeSavedGame(savedGameOf(t.s));
     if (!bytes) {
         reportSaveFailure(t, "这一局还不能存盘。");
@@ -73,14 +73,14 @@ bool SaveGameTo(Table& t, const std::filesystem::path& path) {
     return true;
 }
 
-bool OpenGameFrom(Table& t, const std::filesystem::path& path) {
+bool OpenGameFrom(Game& t, const std::filesystem::path& path) {
     std::optional<std::string> bytes = readFileStart(path, kSavedGameBytes);
     std::optional<SavedGame> game = bytes ? decodeSavedGame(*bytes) : std::nullopt;
     if (!game) {
         t.svc.host.messageBox(kNotASavedGame, kSavedGameErrorTitle, Host::Buttons::Ok);
         return false;
     }
-    TableState& s = t.s;
+    GameState& s = t.s;
     restoreSavedGame(s, *game);
     s.牌局数 -= 1;  // the deal counts the hand again
     hideCards(s);
@@ -95,7 +95,7 @@ std::filesystem::path exitDumpPath() {
     return programPath("\\err.tkx");
 }
 
-bool WriteExitDump(const TableState& s) {
+bool WriteExitDump(const GameState& s) {
     std::optional<std::string> bytes = encodeSavedGame(savedGameOf(s));
     if (bytes && writeFileWhole(exitDumpPath(), *bytes)) {
         return true;

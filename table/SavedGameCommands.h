@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -16,17 +16,17 @@ inline const std::string kSavedGameErrorTitle = "错误信息";
 // Writes the running game to `path`. A game or a file that cannot be written is reported in a
 // message box, and an existing file at `path` is then left as it was. Returns whether it was
 // written.
-bool SaveGameTo(Table& t, const std::filesystem::path& path);
+bool SaveGameTo(Game& t, const std::filesystem::path& path);
 
 // Reads the game in `path` over the running hand: deck, dealer, scores; hides the cards and has
 // the computer end the human's wait so that the play timer deals the loaded deck. A file that is
 // not a sound saved game is refused with "不是Korvel存盘文件!" and changes nothing. Returns whether
 // the game was loaded.
-bool OpenGameFrom(Table& t, const std::filesystem::path& path);
+bool OpenGameFrom(Game& t, const std::filesystem::path& path);
 
 // err.tkx in the program folder, written without a dialog or a message as the program ends.
 std::filesystem::path exitDumpPath();
-bool WriteExitDump(const TableState& s);
+bool WriteExitDump(const GameState& s);
 
 // The whole file's contents written so that a failure leaves any earlier file intact.
 bool writeFileWhole(const std::filesystem::path& path, const std::string& bytes);

@@ -39,13 +39,13 @@ std::optional<std::filesystem::path> chooseFileToOpen(QWidget* parent) {
                   programPath("\\save\\").string());
 }
 
-void SaveGameCommand(Table& t, QWidget* parent) {
+void SaveGameCommand(Game& t, QWidget* parent) {
     if (auto path = chooseFileToSave(parent)) {
         SaveGameTo(t, *path);
     }
 }
 
-void OpenGameCommand(Table& t, QWidget* parent) {
+void OpenGameCommand(Game& t, QWidget* parent) {
     if (auto path = chooseFileToOpen(parent)) {
         OpenGameFrom(t, *path);
     }

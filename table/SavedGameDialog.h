@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 class QWidget;
 
@@ -15,7 +15,7 @@ std::optional<std::filesystem::path> chooseFileToSave(QWidget* parent);
 std::optional<std::filesystem::path> chooseFileToOpen(QWidget* parent);
 
 // Toolbar buttons 4 and 5 once their gates have passed: a cancel changes nothing.
-void SaveGameCommand(Table& t, QWidget* parent);
-void OpenGameCommand(Table& t, QWidget* parent);
+void SaveGameCommand(Game& t, QWidget* parent);
+void OpenGameCommand(Game& t, QWidget* parent);
 
 }  // namespace korvel

@@ -7,11 +7,10 @@
 
 namespace korvel {
 
-const std::array<int TableState::*, kSavedIntegers> kSavedIntegerFields = {
-    &TableState::玩家得分数, &TableState::南家得分数, &TableState::南家总分数,
-    &TableState::东家得分数, &TableState::东家总分数, &TableState::西家得分数,
-    &TableState::西家总分数, &TableState::牌局数,     &TableState::总轮数,
-    &TableState::胡牌数,
+const std::array<int GameState::*, kSavedIntegers> kSavedIntegerFields = {
+    &GameState::玩家得分数, &GameState::南家得分数, &GameState::南家总分数, &GameState::东家得分数,
+    &GameState::东家总分数, &GameState::西家得分数, &GameState::西家总分数, &GameState::牌局数,
+    &GameState::总轮数,     &GameState::胡牌数,
 };
 
 namespace {
@@ -97,7 +96,7 @@ class RecordReader {
 
 }  // namespace
 
-SavedGame savedGameOf(const TableState& s) {
+SavedGame savedGameOf(const GameState& s) {
     SavedGame game;
     game.Deck = s.Deck;
     game.DealerSeat = s.DealStart;
@@ -108,7 +107,7 @@ SavedGame savedGameOf(const TableState& s) {
     return game;
 }
 
-void restoreSavedGame(TableState& s, const SavedGame& game) {
+void restoreSavedGame(GameState& s, const SavedGame& game) {
     s.Deck = game.Deck;
     s.DealerSeat = game.DealerSeat;
     for (std::size_t i = 0; i < kSavedIntegerFields.size(); ++i) {

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
@@ -36,7 +36,7 @@ constexpr std::size_t kMinSavedGameBytes = (kDealerRecord - 1) * kRecordBytes + 
 
 // The ten integers of records 82..91, in record order.
 constexpr int kSavedIntegers = 10;
-extern const std::array<int TableState::*, kSavedIntegers> kSavedIntegerFields;
+extern const std::array<int GameState::*, kSavedIntegers> kSavedIntegerFields;
 
 // What a file holds. Texts are UTF-8 here; the file has them in GBK.
 struct SavedGame {
@@ -49,10 +49,10 @@ struct SavedGame {
 
 // The running game as a save writes it: the deck of the hand in progress and the seat that dealt
 // it (DealStart), with the scores.
-SavedGame savedGameOf(const TableState& s);
+SavedGame savedGameOf(const GameState& s);
 // Puts a read game into the table: the deck, the dealer into DealerSeat, the scores. Nothing
 // else changes.
-void restoreSavedGame(TableState& s, const SavedGame& game);
+void restoreSavedGame(GameState& s, const SavedGame& game);
 
 // The file's bytes, or nullopt when the game cannot be stored faithfully: a deck that is not four
 // copies of each kind, a dealer outside 1..3, an integer outside 16 bits, a 胡牌类型 without a GBK

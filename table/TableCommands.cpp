@@ -13,7 +13,7 @@ void run(const std::function<void()>& action) {
 }
 }  // namespace
 
-TableCommands::TableCommands(Table& table, MusicTicker& music, DisplayMode& display,
+TableCommands::TableCommands(Game& table, MusicTicker& music, DisplayMode& display,
                              TableActions actions)
     : t_(table), music_(music), display_(display), actions_(std::move(actions)) {}
 
@@ -23,7 +23,7 @@ void TableCommands::releasePointer() {
 }
 
 void TableCommands::Funcbar_ButtonClick(int index) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     t_.svc.waves.playAsync(programPath("\\sound\\click2.WAV").string());
     switch (index) {
         case 1:
@@ -59,7 +59,7 @@ void TableCommands::Funcbar_ButtonClick(int index) {
 }
 
 void TableCommands::Form_KeyDown(int keyCode) {
-    TableState& s = t_.s;
+    GameState& s = t_.s;
     switch (keyCode) {
         case KeyCtrl:
         case KeyAlt:

@@ -3,7 +3,7 @@
 // the program ends are the caller's: they arrive as actions, so tests can watch them.
 #include <functional>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 #include "platform/DisplayMode.h"
 
 namespace korvel {
@@ -36,7 +36,7 @@ enum TableKey {
 
 class TableCommands {
   public:
-    TableCommands(Table& table, MusicTicker& music, DisplayMode& display, TableActions actions);
+    TableCommands(Game& table, MusicTicker& music, DisplayMode& display, TableActions actions);
 
     // Toolbar button 1..8.
     void Funcbar_ButtonClick(int index);
@@ -48,7 +48,7 @@ class TableCommands {
   private:
     void releasePointer();
 
-    Table& t_;
+    Game& t_;
     MusicTicker& music_;
     DisplayMode& display_;
     TableActions actions_;

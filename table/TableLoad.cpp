@@ -6,8 +6,8 @@
 
 namespace korvel {
 
-void TableForm_Load(Table& t, MusicTicker& music) {
-    TableState& s = t.s;
+void TableForm_Load(Game& t, MusicTicker& music) {
+    GameState& s = t.s;
     ModuleState& m = t.module;
     s.HiddenKeyMode = 0;
     s.ChiStep = 0;
@@ -41,16 +41,16 @@ void TableForm_Load(Table& t, MusicTicker& music) {
     t.timers.tmrStartGame->setEnabled(true);
 }
 
-void TableForm_Unload(Table& t) {
+void TableForm_Unload(Game& t) {
     t.svc.pointer.release();
     t.svc.pointer.show(true);
 }
 
-void picPhoto_Click(Table& t) {
+void picPhoto_Click(Game& t) {
     t.s.AutoPlay = false;
 }
 
-void tmrStartGame_Timer(Table& t) {
+void tmrStartGame_Timer(Game& t) {
     t.timers.tmrStartGame->setEnabled(false);
     StartNewGame(t);
 }

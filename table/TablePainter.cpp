@@ -64,7 +64,7 @@ void drawCard(QPainter& p, const CardSprite& card, const TablePictures& pictures
     }
 }
 
-void drawPortraits(QPainter& p, const TableState& s, const TablePictures& pictures) {
+void drawPortraits(QPainter& p, const GameState& s, const TablePictures& pictures) {
     const TableControls& c = s.controls;
     for (int seat = 1; seat <= 3; ++seat) {
         const int avatar = c.picPhotoAvatar[seat];
@@ -76,7 +76,7 @@ void drawPortraits(QPainter& p, const TableState& s, const TablePictures& pictur
     }
 }
 
-void drawMusicBox(QPainter& p, const TableState& s, const TablePictures& pictures) {
+void drawMusicBox(QPainter& p, const GameState& s, const TablePictures& pictures) {
     const TableControls& c = s.controls;
     if (!c.PicMenubox.Visible) {
         return;
@@ -105,7 +105,7 @@ void drawMusicBox(QPainter& p, const TableState& s, const TablePictures& picture
     }
 }
 
-void drawPanelAndPrompts(QPainter& p, const TableState& s, const TablePictures& pictures) {
+void drawPanelAndPrompts(QPainter& p, const GameState& s, const TablePictures& pictures) {
     const TableControls& c = s.controls;
     if (c.Pic吃碰胡.Visible) {
         const QRect panel = rectOf(c.Pic吃碰胡);
@@ -137,7 +137,7 @@ QRect twipsToPixels(int left, int top, int width, int height) {
     return QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
 }
 
-TableSnapshot TableSnapshot::of(const TableState& s) {
+TableSnapshot TableSnapshot::of(const GameState& s) {
     TableSnapshot snap;
     for (int i = 0; i <= 80; ++i) {
         const CardSprite& card = s.controls.cmdCARD[i];
@@ -181,7 +181,7 @@ TableSnapshot TableSnapshot::of(const TableState& s) {
     return snap;
 }
 
-void paintTable(QPainter& p, const TableState& s, const TablePictures& pictures,
+void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures,
                 const QRect& dirty) {
     p.setClipRect(dirty);
     p.drawPixmap(QRect(0, 0, 800, 600), pictures.background());

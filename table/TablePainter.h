@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 class QPainter;
 
@@ -32,11 +32,10 @@ struct TableSnapshot {
     };
     std::vector<Part> parts;
 
-    static TableSnapshot of(const TableState& s);
+    static TableSnapshot of(const GameState& s);
 };
 
-void paintTable(QPainter& p, const TableState& s, const TablePictures& pictures,
-                const QRect& dirty);
+void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures, const QRect& dirty);
 
 QRect twipsToPixels(int left, int top, int width, int height);
 

@@ -80,7 +80,7 @@ QRect TableWindow::pixels(const Control& c) {
     return twipsToPixels(c.Left, c.Top, c.Width, c.Height);
 }
 
-TableWindow::TableWindow(Table& table, const TablePictures& pictures, DisplayMode& display,
+TableWindow::TableWindow(Game& table, const TablePictures& pictures, DisplayMode& display,
                          TableActions actions, MusicTicker::ChooseMidi chooseMidi)
     : t_(table),
       pictures_(pictures),
@@ -128,7 +128,7 @@ void TableWindow::handle(F&& f) {
 }
 
 void TableWindow::bindTimers() {
-    TableTimers& timers = t_.timers;
+    GameTimers& timers = t_.timers;
     auto guarded = [](auto step) {
         return [step] {
             try {
@@ -148,7 +148,7 @@ void TableWindow::bindTimers() {
 }
 
 void TableWindow::unbindTimers() {
-    TableTimers& timers = t_.timers;
+    GameTimers& timers = t_.timers;
     for (Timer* timer : {timers.tmrStartGame.get(), timers.tmrPlay.get(), timers.tmrCumopai.get(),
                          timers.tmrFlashMusic.get(), timers.tmrFlyword.get()}) {
         timer->setEnabled(false);

@@ -1,12 +1,12 @@
 #pragma once
 // The table window: draws the table state (cards in z-order, portraits, labels, panel, prompts,
 // music buttons) and turns Qt's mouse and key events into the table's handlers with their
-// arguments in twips. Everything it shows lives in the Table, which outlives the window.
+// arguments in twips. Everything it shows lives in the Game, which outlives the window.
 #include <QWidget>
 #include <memory>
 #include <optional>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 #include "table/CardHandling.h"
 #include "table/MusicTicker.h"
 #include "table/TableCommands.h"
@@ -26,7 +26,7 @@ class TableWindow : public QWidget {
     Q_OBJECT
 
   public:
-    TableWindow(Table& table, const TablePictures& pictures, DisplayMode& display,
+    TableWindow(Game& table, const TablePictures& pictures, DisplayMode& display,
                 TableActions actions, MusicTicker::ChooseMidi chooseMidi);
     ~TableWindow() override;
 
@@ -78,7 +78,7 @@ class TableWindow : public QWidget {
     template <class F>
     void handle(F&& f);
 
-    Table& t_;
+    Game& t_;
     const TablePictures& pictures_;
     CardHandling cards_;
     MusicTicker music_;

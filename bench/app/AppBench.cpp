@@ -83,7 +83,7 @@ int childGame(int argc, char** argv, int hands) {
             return;
         }
         if (TableWindow* table = app.tableWindow()) {
-            const TableState& s = app.table()->s;
+            const GameState& s = app.table()->s;
             const TableControls& c = s.controls;
             const bool asked = c.自动出牌按钮.Visible || c.摸牌按钮.Visible || c.Pic吃碰胡.Visible;
             if (asked && !s.AutoPlay && s.ChiStep == 0) {

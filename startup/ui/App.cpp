@@ -29,7 +29,7 @@ namespace korvel {
 // Counts the hands played to their end and tells whoever listens.
 class App::HandCounter : public Observer {
   public:
-    void onHandEnd(const TableState& /*s*/, bool /*won*/) override {
+    void onHandEnd(const GameState& /*s*/, bool /*won*/) override {
         ++hands;
         if (handler) {
             handler(hands);
@@ -150,7 +150,7 @@ void App::showAbout(QWidget* opener) {
 
 void App::openTable() {
     if (!table_) {
-        table_ = std::make_unique<Table>(
+        table_ = std::make_unique<Game>(
             module_, Services{*tablePump_, *waves_, *midi_, *pointer_, random_, *host_});
         table_->observer = hands_.get();
         tablePictures_ = std::make_unique<TablePictures>(splash_->GameImageList());

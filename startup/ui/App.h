@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
+#include "engine/ModuleState.h"
 #include "platform/DisplayMode.h"
-#include "startup/ModuleState.h"
 #include "startup/ui/QtHost.h"
 
 namespace korvel {
@@ -46,7 +46,7 @@ class App {
     SplashWindow* splash() { return splash_.get(); }
     MenuWindow* menu() { return menu_.get(); }
     TableWindow* tableWindow() { return tableWindow_.get(); }
-    Table* table() { return table_.get(); }
+    Game* table() { return table_.get(); }
     QtPump& pump() { return *pump_; }
     QtHost& host() { return *host_; }
     WavePlayer& waves() { return *waves_; }
@@ -83,7 +83,7 @@ class App {
     SeededRandom random_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MenuWindow> menu_;
-    std::unique_ptr<Table> table_;
+    std::unique_ptr<Game> table_;
     std::unique_ptr<TablePictures> tablePictures_;
     std::unique_ptr<TableWindow> tableWindow_;
     std::unique_ptr<TableWindow> closing_;

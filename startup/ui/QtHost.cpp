@@ -60,7 +60,7 @@ void QtHost::answerResultDialogWhenUp(int triesLeft) {
     });
 }
 
-void QtHost::showResultDialog(const TableState& s) {
+void QtHost::showResultDialog(const GameState& s) {
     ++resultDialogs_;
     if (auto_) {
         QTimer::singleShot(0, &context_, [this] { answerResultDialogWhenUp(200); });

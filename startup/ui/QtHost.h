@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -24,7 +24,7 @@ class QtHost : public Host {
     void setParent(QWidget* parent) { parent_ = parent; }
     void setAutoAnswers(std::optional<AutoAnswers> answers) { auto_ = std::move(answers); }
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
-    void showResultDialog(const TableState& s) override;
+    void showResultDialog(const GameState& s) override;
 
     int boxesShown() const { return boxes_; }
     int resultDialogsShown() const { return resultDialogs_; }

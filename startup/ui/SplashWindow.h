@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ModuleState.h"
 #include "platform/DisplayMode.h"
 #include "platform/EventPump.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/qt/ImageList.h"
-#include "startup/ModuleState.h"
 
 class QLabel;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 #include "table/SavedGameFile.h"
 
 namespace {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again.has_value() && again->size() == kSavedGameBytes);
     check(decodeSavedGame(*again) == game);
 
-    TableState s;
+    GameState s;
     s.DealStart = 0;
     restoreSavedGame(s, *game);
     s.DealStart = s.DealerSeat;

@@ -149,7 +149,7 @@ class AutoPlayKeeper {
         if (window == nullptr || !window->isVisible() || app_.ended()) {
             return;
         }
-        const TableState& s = app_.table()->s;
+        const GameState& s = app_.table()->s;
         const TableControls& c = s.controls;
         const bool asked = c.自动出牌按钮.Visible || c.摸牌按钮.Visible || c.Pic吃碰胡.Visible;
         if (asked && !s.AutoPlay && s.ChiStep == 0) {

@@ -12,8 +12,8 @@ namespace {
 using testing::control;
 using testing::text;
 
-TableState sheetState() {
-    TableState s;
+GameState sheetState() {
+    GameState s;
     s.胡牌类型 = "东家胡 21息 自摸 红胡 4囤";
     s.南家得分数 = -6;
     s.东家得分数 = 12;
@@ -29,7 +29,7 @@ TableState sheetState() {
 }
 
 TEST(ResultTexts, BeforeTheFirstWinTheSheetIsEmptyAndCountsFromZero) {
-    TableState s;
+    GameState s;
     s.总轮数 = 1;
     const ResultTexts t = FormatResultTexts(s);
     EXPECT_EQ(t.winText, "");
@@ -54,15 +54,15 @@ TEST(ResultTexts, OnlyTheLastDigitOfTheRoundIsShown) {
     const std::pair<int, const char*> cases[] = {
         {1, "第1轮"}, {9, "第9轮"}, {10, "第0轮"}, {12, "第2轮"}, {105, "第5轮"}};
     for (const auto& [round, shown] : cases) {
-        TableState s;
+        GameState s;
         s.总轮数 = round;
         EXPECT_EQ(FormatResultTexts(s).round, shown) << round;
     }
 }
 
 TEST(ResultDialog, ShowsTheTableScoresAndClosesOnOk) {
-    const TableState s = sheetState();
-    const TableState before = s;
+    const GameState s = sheetState();
+    const GameState before = s;
     ResultDialog dialog(s);
     EXPECT_FALSE(dialog.SignUnload());
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Korvel -- 得分");
@@ -91,7 +91,7 @@ TEST(ResultDialog, ShowsTheTableScoresAndClosesOnOk) {
 }
 
 TEST(ResultDialog, RoundTwelveShowsTheDigitTwo) {
-    TableState s;
+    GameState s;
     s.总轮数 = 12;
     ResultDialog dialog(s);
     EXPECT_EQ(text(control<QLabel>(dialog, "Label10")->text()), "第2轮");

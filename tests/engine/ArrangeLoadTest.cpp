@@ -17,7 +17,7 @@ using V = std::vector<int>;
 
 struct ArrangeLoad : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
     int run(int seat, const OpList& ops) { return 整理牌列(tt.table, seat, ops); }
 };

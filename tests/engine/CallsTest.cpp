@@ -20,7 +20,7 @@ std::string sound(const std::string& name) {
 
 struct CallsFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     Control& caption = s.controls.Pic碰;
 
     CallsFixture() {

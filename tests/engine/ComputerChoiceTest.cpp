@@ -11,7 +11,7 @@ int cardOf(int kind, int copy) {
 }
 
 struct ComputerChoiceFixture : ::testing::Test {
-    TableState s;
+    GameState s;
     const int seat = 2;
 
     void SetUp() override {

@@ -62,7 +62,7 @@ TEST(CurrentCardSlot, NoRoomFallsBackToTheSlotRule) {
 // names copy 4, which holds the second discard.
 struct CurrentCardRoom : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
     int held = 0, first = 0, second = 0, current = 0;
 

@@ -31,7 +31,7 @@ TEST_P(OpeningReveal, DealtTiAreLaidAndCounted) {
     deal(c.dealer, builder.build());
 
     ASSERT_TRUE(watcher.opened);
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     EXPECT_EQ(o.PaoCount[c.seat], c.paoCount);
     for (int seat = 1; seat <= 3; ++seat) {
         if (seat != c.seat) {
@@ -79,7 +79,7 @@ struct DealRevealFixture : ::testing::Test, DealTable {};
 
 TEST_F(DealRevealFixture, TheDealersTwentyFirstCardCompletesATi) {
     deal(2, DeckBuilder(2).give(2, 9, 3).twentyFirst(9).build());
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     EXPECT_EQ(o.PaoCount[2], 1);
     EXPECT_EQ(o.Hand[2][9][4], (CardSlot{103, 61, 1}));
     EXPECT_EQ(o.controls.cmdCARD[61].Picture, CardPicture::greyFace(9));

@@ -15,7 +15,7 @@ using testing::DeckBuilder;
 struct DealFixture : ::testing::Test, DealTable {};
 
 // The cards of the seat's Hand, whatever their state.
-std::set<int> cardsHeld(const TableState& s, int seat) {
+std::set<int> cardsHeld(const GameState& s, int seat) {
     std::set<int> cards;
     for (const KindCopies& copies : s.Hand[seat]) {
         for (const CardSlot& c : copies) {
@@ -27,7 +27,7 @@ std::set<int> cardsHeld(const TableState& s, int seat) {
     return cards;
 }
 
-std::vector<int> codesOfKind(const TableState& s, int seat, int kind) {
+std::vector<int> codesOfKind(const GameState& s, int seat, int kind) {
     std::vector<int> codes;
     for (const CardSlot& c : s.Hand[seat][kind]) {
         codes.push_back(c.Code);
@@ -35,7 +35,7 @@ std::vector<int> codesOfKind(const TableState& s, int seat, int kind) {
     return codes;
 }
 
-const CardSlot* entryOf(const TableState& s, int seat, int card) {
+const CardSlot* entryOf(const GameState& s, int seat, int card) {
     for (const CardSlot& c : s.Hand[seat][s.Deck[card]]) {
         if (c.Card == card) {
             return &c;
@@ -60,7 +60,7 @@ TEST_P(WhoGetsWhichCard, CardsGoRoundTheTableFromTheDealer) {
     deal(dealer, s.Deck);
 
     ASSERT_TRUE(watcher.opened);
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     std::set<int> dealerCards, afterCards, beforeCards;
     for (int card = 1; card <= 58; card += 3) {
         dealerCards.insert(card);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(EachDealer, WhoGetsWhichCard, ::testing::Values(1, 2, 3
 TEST_F(DealFixture, RowsAreSortedWithEqualKindsInDealOrder) {
     deal(2, plainDeck(2));
     ASSERT_TRUE(watcher.opened);
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     for (int seat = 1; seat <= 3; ++seat) {
         const SlotRow& row = o.SlotTable[seat];
         EXPECT_EQ(row[0].Card, 0);
@@ -115,7 +115,7 @@ TEST_F(DealFixture, RowsAreSortedWithEqualKindsInDealOrder) {
 
 TEST_F(DealFixture, WhatEachSeatSeesOfTheDealtCards) {
     deal(3, plainDeck(3));
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     for (int card = 1; card <= 60; ++card) {
         const CardSprite& c = o.controls.cmdCARD[card];
         const int seat = SeatDealtCard(3, card);
@@ -157,7 +157,7 @@ TEST_F(DealFixture, KanAndTiCodesIncludingTheDealersTwentyFirstCard) {
                                .give(3, 18, 2)
                                .build();
     deal(2, deck);
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     EXPECT_EQ(codesOfKind(o, 2, 3), (std::vector<int>{205, 205, 205, 0}));
     EXPECT_EQ(codesOfKind(o, 2, 6), (std::vector<int>{103, 103, 103, 103}));
     EXPECT_EQ(o.Hand[2][6][4].Card, 61);
@@ -170,7 +170,7 @@ TEST_F(DealFixture, KanAndTiCodesIncludingTheDealersTwentyFirstCard) {
 TEST_F(DealFixture, TheTwentyFirstCardAsTheThirdCopyMakesTheKan) {
     const DeckArray deck = DeckBuilder(1).give(1, 17, 2).twentyFirst(17).give(2, 17, 1).build();
     deal(1, deck);
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     EXPECT_EQ(codesOfKind(o, 1, 17), (std::vector<int>{201, 201, 201, 0}));
     EXPECT_EQ(o.Hand[1][17][3], (CardSlot{201, 61, 8}));
 }
@@ -229,7 +229,7 @@ TEST_F(DealFixture, CaptionsFlagsAndPromptsAreResetByEveryDeal) {
             EXPECT_FALSE(s.ChouFlags[seat][kind]);
         }
     }
-    const TableState& o = *watcher.opened;
+    const GameState& o = *watcher.opened;
     EXPECT_FALSE(o.controls.Pic吃碰胡.Visible);
     EXPECT_FALSE(o.controls.摸牌按钮.Visible);
     EXPECT_FALSE(o.controls.Pic碰.Visible);

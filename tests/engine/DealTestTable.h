@@ -73,12 +73,12 @@ class DeckBuilder {
 // Keeps the table as it is when the deal has ended and the dealer is first evaluated: the
 // dealt rows, the codes and the opening reveal, before the opening play.
 struct DealWatcher : Observer {
-    void onDeal(const TableState& s) override {
+    void onDeal(const GameState& s) override {
         ++deals;
         dealtAt = now();
         deckAtDeal = s.Deck;
     }
-    void beforeEvaluate(const TableState& s, int /*seat*/) override {
+    void beforeEvaluate(const GameState& s, int /*seat*/) override {
         if (!opened) {
             opened = s;
             openedAt = now();
@@ -88,7 +88,7 @@ struct DealWatcher : Observer {
     int deals = 0;
     double dealtAt = 0;
     DeckArray deckAtDeal;
-    std::optional<TableState> opened;
+    std::optional<GameState> opened;
     double openedAt = 0;
 };
 
@@ -132,7 +132,7 @@ struct DealTable {
     }
 
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     DealWatcher watcher;
     std::function<int()> pickCard;
     bool sawHumanWait = false;

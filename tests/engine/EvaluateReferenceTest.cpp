@@ -14,8 +14,8 @@ namespace {
 
 using testing::TestTable;
 
-void referenceEvaluate(Table& t, int seat) {
-    TableState& s = t.s;
+void referenceEvaluate(Game& t, int seat) {
+    GameState& s = t.s;
     const int kind = s.Deck[s.CurCard];
     s.WorkHand2 = s.Hand[seat];
     if (s.CurSource != 1) {
@@ -49,8 +49,8 @@ void referenceEvaluate(Table& t, int seat) {
 
 // A few turns: each drawn card is offered to the next seat, which takes it (laying the group
 // and giving up a loose card) or lets it go to the drawer's discard row.
-void playTurns(Table& t, int turns) {
-    TableState& s = t.s;
+void playTurns(Game& t, int turns) {
+    GameState& s = t.s;
     int drawer = 1;
     for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
         s.CurCard = ++s.DrawPos;
@@ -89,7 +89,7 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome outcomeOf(const TableState& s) {
+Outcome outcomeOf(const GameState& s) {
     return {s.WorkHand,   s.WorkHand2, s.CurCode,    s.HandXi,  s.HandTun,
             s.DealerSeat, s.CanChi,    s.StatusText, s.胡牌类型};
 }
@@ -101,11 +101,11 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
         tt.module.RuleVariant = static_cast<int>(seed % 3) + 1;
         testing::dealFromSeed(tt.s, seed);
         playTurns(tt.table, static_cast<int>(seed % 12));
-        const TableState start = tt.s;
+        const GameState start = tt.s;
         for (int seat = 1; seat <= 3; ++seat) {
             for (int source : {7, 2, 1}) {
                 for (const char* step : {"出摸进牌", "摸牌", "出手中牌", "开牌"}) {
-                    TableState& s = tt.s;
+                    GameState& s = tt.s;
                     const auto setPosition = [&] {
                         s = start;
                         s.CurCard = start.DrawPos + 1;
@@ -160,7 +160,7 @@ TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
             tt.s.CurCode = c.incoming;
             tt.s.StepText = step;
             tt.s.StatusText = "忙";
-            const TableState start = tt.s;
+            const GameState start = tt.s;
             referenceEvaluate(tt.table, 2);
             const Outcome expected = outcomeOf(tt.s);
             tt.s = start;
@@ -186,10 +186,10 @@ TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
         m.StrategyCount = 6;
         testing::dealFromSeed(tt.s, seed);
         playTurns(tt.table, static_cast<int>(seed % 9));
-        const TableState start = tt.s;
+        const GameState start = tt.s;
         for (int seat = 1; seat <= 3; ++seat) {
             for (int source : {7, 2}) {
-                TableState& s = tt.s;
+                GameState& s = tt.s;
                 s = start;
                 s.CurCard = start.DrawPos + 1;
                 s.CurSource = source;

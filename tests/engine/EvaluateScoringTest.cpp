@@ -85,7 +85,7 @@ TEST(ScoreTrial, BonusForACompleteOrNearlyCompleteHand) {
         {"3:801 4:503 5:0@1", 0, -9, 3, 0, 1},
     };
     for (const Row& r : rows) {
-        TableState s;
+        GameState s;
         HandFixture hands(s);
         hands.set(1, r.trial);
         const evaluate::TrialScore got = evaluate::scoreTrial(s.Hand[1], r.curCode);
@@ -105,7 +105,7 @@ TEST(Eligibility, AnArrangementThatTakesMustScoreEnough) {
                 {"出摸进牌", 701, 2159, 8, false}, {"出摸进牌", 701, 1440, 7, true},
                 {"出摸进牌", 701, 1439, 0, false}, {"开牌", 701, -5, 20, true}};
     for (const Row& r : rows) {
-        TableState s;
+        GameState s;
         s.StepText = r.stepText;
         s.CurCode = r.curCode;
         evaluate::TrialScore score;
@@ -116,7 +116,7 @@ TEST(Eligibility, AnArrangementThatTakesMustScoreEnough) {
 }
 
 TEST(CheckTake, ALooseCopyOfTheKindCancelsTheTakeOnAllFourCopies) {
-    TableState s;
+    GameState s;
     HandFixture hands(s);
     hands.set(1, "2 2:301@7 7:301 10:301");
     s.WorkHand2 = s.Hand[1];

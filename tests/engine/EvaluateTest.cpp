@@ -16,7 +16,7 @@ using V = std::vector<int>;
 
 struct Evaluate : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
 
     void SetUp() override {
@@ -138,10 +138,10 @@ TEST_F(Evaluate, DealersTwentyFirstCardIsEvaluatedOnce) {
 
 struct Recorder : Observer {
     std::vector<std::string> calls;
-    void beforeEvaluate(const TableState& st, int seat) override {
+    void beforeEvaluate(const GameState& st, int seat) override {
         calls.push_back("before " + std::to_string(seat) + " " + std::to_string(st.CurCode));
     }
-    void afterEvaluate(const TableState& st, int seat) override {
+    void afterEvaluate(const GameState& st, int seat) override {
         calls.push_back("after " + std::to_string(seat) + " " + std::to_string(st.CurCode));
     }
 };

@@ -26,7 +26,7 @@ struct WinCase {
 class Win : public ::testing::TestWithParam<WinCase> {
   protected:
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
 };
 

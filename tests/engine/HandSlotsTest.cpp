@@ -8,7 +8,7 @@ namespace korvel {
 namespace {
 
 struct HandSlotsFixture : ::testing::Test {
-    TableState s;
+    GameState s;
     const int seat = 3;
     const int kind = 7;
     KindCopies& copies() { return s.Hand[seat][kind]; }

@@ -13,14 +13,14 @@ using testing::TestTable;
 
 struct LayoutFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
 
     void deal() { DealAnimation(tt.table, "发牌"); }
 };
 
 TEST_F(LayoutFixture, TheGeometryAt800x600) {
     deal();
-    TableState expected;
+    GameState expected;
     testing::SetTableGeometry(expected);
     EXPECT_EQ(s.CardStepX, 469);
     EXPECT_EQ(s.CardStepY, 318);
@@ -91,7 +91,7 @@ TEST_F(LayoutFixture, TheStockLeavesTheGeometryAsItWas) {
     deal();
     s.MeldCursor[2].Top = 1234;
     s.DiscardCursor[1].Left = 4390;
-    const TableState before = s;
+    const GameState before = s;
 
     DealAnimation(tt.table, "底牌");
 
@@ -121,7 +121,7 @@ TEST_F(LayoutFixture, TheClipRectFollowsThePanelAtTheLastDeal) {
 }
 
 TEST_F(LayoutFixture, AnyOtherModeDoesNothing) {
-    const TableState before = s;
+    const GameState before = s;
     DealAnimation(tt.table, "洗牌");
     EXPECT_EQ(s.SlotTable, before.SlotTable);
     EXPECT_EQ(s.CardStepX, 0);

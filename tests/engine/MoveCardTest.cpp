@@ -13,7 +13,7 @@ using testing::TestTable;
 
 struct MoveCardFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     CardSprite& card = s.controls.cmdCARD[5];
 
     MoveCardFixture() {

@@ -16,7 +16,7 @@ class SkipStateTest : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(SkipStateTest, ASeatDealtTwoTiSkipsOnePlay) {
     const SkipCase& c = GetParam();
-    TableState s;
+    GameState s;
     s.CurSeat = 3;
     s.DealerSeat = c.dealer ? 3 : 1;
     s.PaoCount[3] = c.count;
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SkipCase{2, false, false, 2}));
 
 TEST(PassTurnTest, MovesAllThreePointers) {
-    TableState s;
+    GameState s;
     for (int seat : {1, 2, 3}) {
         s.CurSeat = seat;
         PassTurn(s);
@@ -48,7 +48,7 @@ TEST(PassTurnTest, MovesAllThreePointers) {
 }
 
 TEST(FindCardTaggedToPlayTest, FindsTheTaggedCopyInKindAndCopyOrder) {
-    TableState s;
+    GameState s;
     s.Hand[1][4][1] = {0, 4, 8};
     s.Hand[1][9][1] = {701, 9, 8};
     s.Hand[1][9][2] = {701, 29, 8};

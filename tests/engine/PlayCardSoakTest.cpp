@@ -18,14 +18,14 @@ struct CardKeeper : Observer {
     int hands = 0;
     int steps = 0;
 
-    void onHandEnd(const TableState&, bool) override { ++hands; }
-    void onSettled(const TableState& s) override {
+    void onHandEnd(const GameState&, bool) override { ++hands; }
+    void onSettled(const GameState& s) override {
         ++steps;
         checkNoCardLost(s);
         checkRows(s);
     }
 
-    void checkNoCardLost(const TableState& s) {
+    void checkNoCardLost(const GameState& s) {
         std::set<int> entered;
         for (int seat = 1; seat <= 3; ++seat) {
             for (int kind = 1; kind <= 20; ++kind) {
@@ -47,7 +47,7 @@ struct CardKeeper : Observer {
             }
         }
     }
-    void checkRows(const TableState& s) {
+    void checkRows(const GameState& s) {
         for (int seat = 1; seat <= 3; ++seat) {
             bool started = false;
             for (int slot = 1; slot <= 20; ++slot) {
@@ -66,7 +66,7 @@ class PlayCardSoakTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(PlayCardSoakTest, NoCardIsLostOverManyHands) {
     TestTable tt(GetParam());
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     CardKeeper keeper;
     tt.table.observer = &keeper;
     s.DealerSeat = 1;

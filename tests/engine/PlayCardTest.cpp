@@ -18,13 +18,13 @@ using testing::TestTable;
 
 struct PlayRecorder : Observer {
     std::vector<std::pair<int, int>> played, shown;
-    void onPlay(const TableState&, int seat, int card) override { played.emplace_back(seat, card); }
-    void onShow(const TableState&, int seat, int card) override { shown.emplace_back(seat, card); }
+    void onPlay(const GameState&, int seat, int card) override { played.emplace_back(seat, card); }
+    void onShow(const GameState&, int seat, int card) override { shown.emplace_back(seat, card); }
 };
 
 struct PlayCardFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};
     PlayRecorder recorder;

@@ -17,14 +17,14 @@ using testing::TestTable;
 struct EvaluationCounter : Observer {
     int evaluations = 0;
     int plays = 0;
-    void beforeEvaluate(const TableState&, int) override { ++evaluations; }
-    void onPlay(const TableState&, int, int) override { ++plays; }
+    void beforeEvaluate(const GameState&, int) override { ++evaluations; }
+    void onPlay(const GameState&, int, int) override { ++plays; }
 };
 
 // Two big 提 laid and a big 坎 in hand: 30 息, every card in a group.
 struct PlayCardWinFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};
     EvaluationCounter counter;

@@ -269,7 +269,7 @@ TEST_F(PlayStepFixture, HumanTakes碰WithThePengButton) {
     hands.set(3, "3 11 18");
     layRows();
     played(2, 5);
-    reply = [](const TableState&) { return Reply::Peng; };
+    reply = [](const GameState&) { return Reply::Peng; };
     step();
     EXPECT_EQ(questions, 1);
     ASSERT_FALSE(log.only("lay").empty());
@@ -366,7 +366,7 @@ TEST_F(DrawnCardWinFixture, TheSeatAfterTheDrawerWinsBeforeTheSeatBeforeIt) {
 TEST_F(DrawnCardWinFixture, HumansWinIsAskedAndADeclineGoesOn) {
     hands.set(3, "6 11 12 15");
     rows.layRow(3);
-    reply = [](const TableState&) { return Reply::Pass; };
+    reply = [](const GameState&) { return Reply::Pass; };
     step();
     EXPECT_GE(questions, 1);
     EXPECT_NE(s.StatusText, "胡牌");
@@ -376,7 +376,7 @@ TEST_F(DrawnCardWinFixture, HumansWinIsAskedAndADeclineGoesOn) {
 TEST_F(DrawnCardWinFixture, HumanTakesTheWinWithTheHuButton) {
     hands.set(3, "6 11 12 15");
     rows.layRow(3);
-    reply = [](const TableState&) { return Reply::Hu; };
+    reply = [](const GameState&) { return Reply::Hu; };
     step();
     EXPECT_EQ(s.StatusText, "胡牌");
     EXPECT_EQ(s.DealerSeat, 1);

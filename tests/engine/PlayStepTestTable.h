@@ -31,11 +31,11 @@ struct EventLog : Observer {
     void add(const char* what, int seat, int detail) {
         events.push_back({what, seat, detail, pump.now()});
     }
-    void onDraw(const TableState&, int seat, int card) override { add("draw", seat, card); }
-    void onPlay(const TableState&, int seat, int card) override { add("play", seat, card); }
-    void onShow(const TableState&, int seat, int card) override { add("show", seat, card); }
-    void onDiscard(const TableState&, int seat, int card) override { add("discard", seat, card); }
-    void onLay(const TableState&, int seat, int code, const std::vector<int>&) override {
+    void onDraw(const GameState&, int seat, int card) override { add("draw", seat, card); }
+    void onPlay(const GameState&, int seat, int card) override { add("play", seat, card); }
+    void onShow(const GameState&, int seat, int card) override { add("show", seat, card); }
+    void onDiscard(const GameState&, int seat, int card) override { add("discard", seat, card); }
+    void onLay(const GameState&, int seat, int code, const std::vector<int>&) override {
         add("lay", seat, code);
     }
     std::vector<Happened> only(const std::string& what) const {
@@ -54,12 +54,12 @@ enum class Reply { Pass, Hu, Peng, RightClickOnPeng };
 
 struct TurnTable {
     TestTable tt;
-    TableState& s = tt.s;
-    Table& t = tt.table;
+    GameState& s = tt.s;
+    Game& t = tt.table;
     HandFixture hands{s};
     RowLayout rows{s};
     EventLog log{tt.pump};
-    std::function<Reply(const TableState&)> reply = [](const TableState&) { return Reply::Pass; };
+    std::function<Reply(const GameState&)> reply = [](const GameState&) { return Reply::Pass; };
     int questions = 0;
     int drawPrompts = 0;
     bool busy = false;

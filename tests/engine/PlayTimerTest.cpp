@@ -22,7 +22,7 @@ TEST_F(PlayTimerFixture, TicksDoNothingUnlessIdleOrWon) {
         SCOPED_TRACE(status);
         drawsNext(2, 6);
         s.StatusText = status;
-        const TableState before = s;
+        const GameState before = s;
         tmrPlay_Timer(t);
         EXPECT_EQ(s.StatusText, status);
         EXPECT_EQ(s.DrawPos, before.DrawPos);
@@ -70,8 +70,8 @@ TEST_F(PlayTimerFixture, AnOpenedGameIsDealtInTheSameTickWithoutAShuffle) {
 struct HandEnd : Observer {
     std::vector<bool> ends;
     std::vector<int> dealers;
-    void onHandEnd(const TableState&, bool won) override { ends.push_back(won); }
-    void onDeal(const TableState& s) override { dealers.push_back(s.DealStart); }
+    void onHandEnd(const GameState&, bool won) override { ends.push_back(won); }
+    void onDeal(const GameState& s) override { dealers.push_back(s.DealStart); }
 };
 
 TEST_F(PlayTimerFixture, NextDealerAfterAWinARoundEndAndADrawnHand) {

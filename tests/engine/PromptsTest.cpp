@@ -17,8 +17,8 @@ constexpr PanelMouse kMiddle{4, 0, 100, 100};
 
 struct PromptsFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
-    Table& t = tt.table;
+    GameState& s = tt.s;
+    Game& t = tt.table;
     HandFixture hands{s};
 
     void SetUp() override {
@@ -64,12 +64,12 @@ TEST_F(PromptsFixture, WinIsTakenWithTheHuButtonAfterItsPause) {
 TEST_F(PromptsFixture, DeclinedWinReturnsTheCurrentCode) {
     struct Case {
         const char* name;
-        std::function<void(Table&)> decline;
+        std::function<void(Game&)> decline;
     };
     const Case cases[] = {
-        {"right click on the panel", [](Table& tb) { Pic吃碰胡_MouseDown(tb, kRight); }},
-        {"right click on the button", [](Table& tb) { 胡牌按钮_MouseDown(tb, kRight); }},
-        {"middle click on the button", [](Table& tb) { 胡牌按钮_MouseDown(tb, kMiddle); }},
+        {"right click on the panel", [](Game& tb) { Pic吃碰胡_MouseDown(tb, kRight); }},
+        {"right click on the button", [](Game& tb) { 胡牌按钮_MouseDown(tb, kRight); }},
+        {"middle click on the button", [](Game& tb) { 胡牌按钮_MouseDown(tb, kMiddle); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -65,7 +65,7 @@ struct SeenCase {
 class WeiSeenTest : public ::testing::TestWithParam<SeenCase> {};
 
 TEST_P(WeiSeenTest, LooksAtTheDiscardsOfBothOthersAndThePlaysOfNextSeat) {
-    TableState s;
+    GameState s;
     s.CurSeat = 1;
     s.NextSeat = 2;
     s.PrevSeat = 3;
@@ -89,7 +89,7 @@ struct GapCase {
 class GroupGapTest : public ::testing::TestWithParam<GapCase> {};
 
 TEST_P(GroupGapTest, MovesTheCursorByTheFamilysGap) {
-    TableState s;
+    GameState s;
     testing::SetTableGeometry(s);
     const GapCase& c = GetParam();
     s.MeldCursor[c.seat] = {0, 1000, 2000};
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(EachSeatAndFamily, GroupGapTest,
                                            GapCase{3, GroupFamily::Chi, {0, 1636, -67}}));
 
 TEST(MeldCursorTest, EachLaidCardAdvancesSixTenthsOfAStep) {
-    TableState s;
+    GameState s;
     testing::SetTableGeometry(s);
     s.MeldCursor[3].Left = -67;
     AdvanceMeldCursor(s, 3);  // -67 + 281.4

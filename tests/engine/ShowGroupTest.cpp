@@ -20,14 +20,14 @@ struct Lay {
 
 struct LayRecorder : Observer {
     std::vector<Lay> lays;
-    void onLay(const TableState&, int seat, int code, const std::vector<int>& cards) override {
+    void onLay(const GameState&, int seat, int code, const std::vector<int>& cards) override {
         lays.push_back({seat, code, cards});
     }
 };
 
 struct ShowGroupFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};
     LayRecorder recorder;
@@ -359,7 +359,7 @@ TEST_F(ShowGroupFixture, AWonPengGoesIntoTheWinRowAfterTheWinIsSettled) {
     s.HandTun = 2;
     s.南家总分数 = s.东家总分数 = s.西家总分数 = 30;
     int totalSeenByDialog = 0;
-    tt.host.onResultDialog = [&](const TableState& shown) { totalSeenByDialog = shown.东家总分数; };
+    tt.host.onResultDialog = [&](const GameState& shown) { totalSeenByDialog = shown.东家总分数; };
     const CardSpot meld = s.MeldCursor[2];
     ShowGroup(tt.table, "吃牌");
     EXPECT_EQ(s.胡牌数, 1);

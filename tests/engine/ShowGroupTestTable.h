@@ -3,12 +3,12 @@
 // rows laid out right-aligned as the deal leaves them.
 #include <vector>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel::testing {
 
 // The geometry the deal computes for a 12000 x 9000 table and a 615 x 1635 card.
-inline void SetTableGeometry(TableState& s) {
+inline void SetTableGeometry(GameState& s) {
     s.CardStepX = 469;
     s.CardStepY = 318;
     for (int seat = 1; seat <= 3; ++seat) {
@@ -39,9 +39,9 @@ inline void SetTableGeometry(TableState& s) {
 
 // Hand rows as the deal leaves them, for hands entered with HandFixture.
 struct RowLayout {
-    TableState& s;
+    GameState& s;
 
-    explicit RowLayout(TableState& state) : s(state) {
+    explicit RowLayout(GameState& state) : s(state) {
         for (int i = 1; i <= 80; ++i) {
             s.controls.cmdCARD[i].Tag = "Normal";
             s.controls.cmdCARD[i].Visible = true;

@@ -38,8 +38,8 @@ class ScriptedRandom : public RandomSource {
 struct ShuffleFixture : ::testing::Test {
     TestTable tt;
 
-    std::unique_ptr<Table> tableWith(RandomSource& random) {
-        return std::make_unique<Table>(
+    std::unique_ptr<Game> tableWith(RandomSource& random) {
+        return std::make_unique<Game>(
             tt.module, Services{tt.pump, tt.waves, tt.midi, tt.pointer, random, tt.host});
     }
 };

@@ -20,20 +20,20 @@ struct Scores {
     bool operator==(const Scores&) const = default;
 };
 
-Scores scoresOf(const TableState& s) {
+Scores scoresOf(const GameState& s) {
     return {{s.南家得分数, s.东家得分数, s.西家得分数}, {s.南家总分数, s.东家总分数, s.西家总分数}};
 }
 
 struct WonHandFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};
     std::vector<Scores> dialogSaw;
 
     void SetUp() override {
         testing::SetTableGeometry(s);
-        tt.host.onResultDialog = [this](const TableState& state) {
+        tt.host.onResultDialog = [this](const GameState& state) {
             dialogSaw.push_back(scoresOf(state));
         };
         s.南家总分数 = s.东家总分数 = s.西家总分数 = tt.module.Stake;
@@ -192,12 +192,10 @@ TEST_F(WonHandFixture, BrokeSeatEndsTheRoundAfterTheDialog) {
         TestTable fresh;
         HandFixture h(fresh.s);
         RowLayout r(fresh.s);
-        TableState& st = fresh.s;
+        GameState& st = fresh.s;
         testing::SetTableGeometry(st);
         std::vector<Scores> saw;
-        fresh.host.onResultDialog = [&](const TableState& state) {
-            saw.push_back(scoresOf(state));
-        };
+        fresh.host.onResultDialog = [&](const GameState& state) { saw.push_back(scoresOf(state)); };
         st.南家总分数 = k.startTotals[0];
         st.东家总分数 = k.startTotals[1];
         st.西家总分数 = k.startTotals[2];

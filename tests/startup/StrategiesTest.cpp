@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "startup/ModuleState.h"
+#include "engine/ModuleState.h"
 
 namespace korvel {
 namespace {

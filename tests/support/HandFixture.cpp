@@ -99,7 +99,7 @@ bool sameGroup(const CardSlot& a, const CardSlot& b) {
 
 }  // namespace
 
-HandFixture::HandFixture(TableState& s) : s_(s) {
+HandFixture::HandFixture(GameState& s) : s_(s) {
     for (int card = 1; card <= kCards; ++card) {
         s_.Deck[card] = (card - 1) / kCopies + 1;
     }
@@ -165,7 +165,7 @@ DeckArray shuffledDeck(unsigned seed) {
     return deck;
 }
 
-void dealFromSeed(TableState& s, unsigned seed) {
+void dealFromSeed(GameState& s, unsigned seed) {
     s.Deck = shuffledDeck(seed);
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.Hand[seat].fill(KindCopies{});

@@ -24,14 +24,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel::testing {
 
 class HandFixture {
   public:
     // Lays out the sorted deck and clears every seat's Hand.
-    explicit HandFixture(TableState& s);
+    explicit HandFixture(GameState& s);
 
     // Clears the seat's Hand, then enters the text.
     void set(int seat, std::string_view text);
@@ -46,7 +46,7 @@ class HandFixture {
     int nextCard(int kind);
 
   private:
-    TableState& s_;
+    GameState& s_;
     IndexedArray<int, 1, kKinds> handedOut_;
 };
 
@@ -56,7 +56,7 @@ DeckArray shuffledDeck(unsigned seed);
 // A seeded deck (shuffledDeck) dealt as the game deals it, with seat 1 the dealer: card j goes to
 // seat (j - 1) mod 3 + 1 for j = 1..61, into the next copy slot of its kind, three copies coded 坎
 // (201/205) and four 提 (101/103); DrawPos ends at 61. Cards 62..80 are the stock.
-void dealFromSeed(TableState& s, unsigned seed);
+void dealFromSeed(GameState& s, unsigned seed);
 
 // A hand in the fixture's text form: each used slot (Card or State not 0) as a token, kinds in
 // order, equal neighbouring copies joined as xN; ":CODE" only when not 0, "@STATE" only when

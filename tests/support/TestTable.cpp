@@ -8,7 +8,7 @@ Host::Answer ScriptedHost::messageBox(const std::string& text, const std::string
     return buttons == Buttons::YesNo ? yesNoAnswer : Answer::Ok;
 }
 
-void ScriptedHost::showResultDialog(const TableState& s) {
+void ScriptedHost::showResultDialog(const GameState& s) {
     ++resultDialogs;
     if (onResultDialog) {
         onResultDialog(s);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 #include "platform/RecordingSound.h"
 #include "platform/VirtualPump.h"
 
@@ -18,12 +18,12 @@ struct ScriptedHost : Host {
         Buttons buttons;
     };
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
-    void showResultDialog(const TableState& s) override;
+    void showResultDialog(const GameState& s) override;
 
     std::vector<Box> boxes;
     int resultDialogs = 0;
     Answer yesNoAnswer = Answer::Yes;
-    std::function<void(const TableState&)> onResultDialog;
+    std::function<void(const GameState&)> onResultDialog;
 };
 
 struct TestTable {
@@ -36,8 +36,8 @@ struct TestTable {
     Pointer pointer;
     SeededRandom random;
     ScriptedHost host;
-    Table table;
-    TableState& s;
+    Game table;
+    GameState& s;
 };
 
 }  // namespace korvel::testing

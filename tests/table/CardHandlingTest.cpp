@@ -13,7 +13,7 @@ using testing::TestTable;
 struct RowFixture : ::testing::Test {
     TestTable tt;
     CardHandling hands{tt.table};
-    TableState& s = tt.s;
+    GameState& s = tt.s;
 
     void SetUp() override {
         s.CardStepX = 469;

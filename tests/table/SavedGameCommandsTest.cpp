@@ -20,7 +20,7 @@ using testing::TestTable;
 
 // What a refused file must leave alone.
 struct Snapshot {
-    explicit Snapshot(const TableState& s)
+    explicit Snapshot(const GameState& s)
         : deck(s.Deck),
           dealer(s.DealerSeat),
           dealStart(s.DealStart),
@@ -54,7 +54,7 @@ void writeAll(const fs::path& path, const std::string& bytes) {
 
 struct SavedGameCommands : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     fs::path folder = fs::temp_directory_path() /
                       ("korvel-savedgame-" + std::to_string(::getpid()) + "-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -35,7 +35,7 @@ void whenDialogShows(std::function<void(QFileDialog&)> act) {
 
 struct SavedGameDialogs : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     fs::path folder = fs::temp_directory_path() /
                       ("korvel-savedialog-" + std::to_string(::getpid()) + "-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name());

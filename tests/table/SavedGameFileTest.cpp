@@ -74,9 +74,9 @@ TEST(SavedGameFile, EveryFieldStartsItsOwnRecord) {
 }
 
 TEST(SavedGameFile, ScoreFieldsAreInRecordOrder) {
-    TableState s;
+    GameState s;
     int value = 100;
-    for (int TableState::*field : kSavedIntegerFields) {
+    for (int GameState::*field : kSavedIntegerFields) {
         s.*field = value++;
     }
     SavedGame g = savedGameOf(s);
@@ -97,7 +97,7 @@ TEST(SavedGameFile, ReadsBackWhatItWrote) {
 }
 
 TEST(SavedGameFile, TheSaveTakesTheSeatThatDealtAndTheOpenRestoresItAsDealer) {
-    TableState s;
+    GameState s;
     s.Deck = shuffledDeck(3);
     s.DealStart = 2;
     s.DealerSeat = 1;  // a found win has already named the next dealer
@@ -106,7 +106,7 @@ TEST(SavedGameFile, TheSaveTakesTheSeatThatDealtAndTheOpenRestoresItAsDealer) {
     EXPECT_EQ(g.DealerSeat, 2);
     EXPECT_EQ(g.Deck, s.Deck);
 
-    TableState loaded;
+    GameState loaded;
     loaded.DealStart = 3;
     loaded.DrawPos = 44;
     restoreSavedGame(loaded, g);

@@ -24,7 +24,7 @@ using testing::TestTable;
 // Seat holding each dealt card 1..61 when the dealer makes its first play.
 using Holders = std::array<int, 62>;
 
-Holders holdersOf(const TableState& s) {
+Holders holdersOf(const GameState& s) {
     Holders holders{};
     for (int seat = 1; seat <= kSeats; ++seat) {
         for (int kind = 1; kind <= kKinds; ++kind) {
@@ -46,11 +46,11 @@ struct DealWatch : Observer {
     std::vector<Deal> deals;
     bool firstPlaySeen = true;
 
-    void onDeal(const TableState& s) override {
+    void onDeal(const GameState& s) override {
         deals.push_back({savedGameOf(s), {}});
         firstPlaySeen = false;
     }
-    void onPlay(const TableState& s, int /*seat*/, int /*card*/) override {
+    void onPlay(const GameState& s, int /*seat*/, int /*card*/) override {
         if (!firstPlaySeen) {
             firstPlaySeen = true;
             deals.back().holders = holdersOf(s);
@@ -60,7 +60,7 @@ struct DealWatch : Observer {
 
 struct SavedGameReplay : ::testing::Test {
     TestTable tt{3};
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     DealWatch watch;
     fs::path file =
         fs::temp_directory_path() / ("korvel-replay-" + std::to_string(::getpid()) + ".tkx");

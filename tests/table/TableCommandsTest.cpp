@@ -17,7 +17,7 @@ struct CommandsFixture : ::testing::Test {
     DisplayMode display{1024, 768};
     std::vector<std::string> done;
     TableCommands commands{tt.table, music, display, actions()};
-    TableState& s = tt.s;
+    GameState& s = tt.s;
 
     TableActions actions() {
         auto note = [this](const char* what) { return [this, what] { done.push_back(what); }; };

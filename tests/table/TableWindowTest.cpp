@@ -30,7 +30,7 @@ ImageList gameList() {
 
 struct WindowFixture : ::testing::Test {
     TestTable tt;
-    TableState& s = tt.s;
+    GameState& s = tt.s;
     ImageList game = gameList();
     TablePictures pictures{game};
     DisplayMode display{800, 600};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel::sim {
 
@@ -74,7 +74,7 @@ void CardCheck::fail(const std::string& what) {
     }
 }
 
-void CardCheck::onDeal(const TableState& s) {
+void CardCheck::onDeal(const GameState& s) {
     // The deck is new and the hands are still the last hand's: nothing to compare yet.
     ++hand_;
     wonDisplay_ = false;
@@ -91,12 +91,12 @@ void CardCheck::onDeal(const TableState& s) {
     checkTotals(s);
 }
 
-void CardCheck::onWin(const TableState& s, int /*seat*/) {
+void CardCheck::onWin(const GameState& s, int /*seat*/) {
     wonDisplay_ = true;
     check(s, "win");
 }
 
-void CardCheck::onSettle(const TableState& s) {
+void CardCheck::onSettle(const GameState& s) {
     when_ = "settle";
     ++checks_;
     const int scores[3] = {s.南家得分数, s.东家得分数, s.西家得分数};
@@ -112,7 +112,7 @@ void CardCheck::onSettle(const TableState& s) {
     }
 }
 
-void CardCheck::onRound(const TableState& s) {
+void CardCheck::onRound(const GameState& s) {
     when_ = "round";
     ++checks_;
     const int totals[3] = {s.南家总分数, s.东家总分数, s.西家总分数};
@@ -128,7 +128,7 @@ void CardCheck::onRound(const TableState& s) {
     }
 }
 
-void CardCheck::checkTotals(const TableState& s) {
+void CardCheck::checkTotals(const GameState& s) {
     const int totals[3] = {s.南家总分数, s.东家总分数, s.西家总分数};
     if (!std::equal(totals, totals + 3, totals_)) {
         fail("a total changed outside a settlement or a round end");
@@ -136,7 +136,7 @@ void CardCheck::checkTotals(const TableState& s) {
     }
 }
 
-void CardCheck::check(const TableState& s, const char* when) {
+void CardCheck::check(const GameState& s, const char* when) {
     if (!started_) {
         return;
     }
@@ -146,7 +146,7 @@ void CardCheck::check(const TableState& s, const char* when) {
     checkCards(s);
 }
 
-void CardCheck::checkCards(const TableState& s) {
+void CardCheck::checkCards(const GameState& s) {
     CardPlaces places[kCards + 1];
     for (int seat = 1; seat <= kSeats; ++seat) {
         for (int kind = 1; kind <= kKinds; ++kind) {

@@ -33,22 +33,20 @@ class CardCheck : public Observer {
   public:
     explicit CardCheck(int stake) : stake_(stake) {}
 
-    void onDeal(const TableState& s) override;
-    void onDraw(const TableState& s, int /*seat*/, int /*card*/) override { check(s, "draw"); }
-    void onPlay(const TableState& s, int /*seat*/, int /*card*/) override { check(s, "play"); }
-    void onShow(const TableState& s, int /*seat*/, int /*card*/) override { check(s, "show"); }
-    void onDiscard(const TableState& s, int /*seat*/, int /*card*/) override {
-        check(s, "discard");
-    }
-    void onLay(const TableState& s, int /*seat*/, int /*code*/,
+    void onDeal(const GameState& s) override;
+    void onDraw(const GameState& s, int /*seat*/, int /*card*/) override { check(s, "draw"); }
+    void onPlay(const GameState& s, int /*seat*/, int /*card*/) override { check(s, "play"); }
+    void onShow(const GameState& s, int /*seat*/, int /*card*/) override { check(s, "show"); }
+    void onDiscard(const GameState& s, int /*seat*/, int /*card*/) override { check(s, "discard"); }
+    void onLay(const GameState& s, int /*seat*/, int /*code*/,
                const std::vector<int>& /*cards*/) override {
         check(s, "lay");
     }
-    void onWin(const TableState& s, int seat) override;
-    void onSettle(const TableState& s) override;
-    void onRound(const TableState& s) override;
-    void onHandEnd(const TableState& s, bool /*won*/) override { check(s, "end"); }
-    void onSettled(const TableState& s) override { check(s, "step"); }
+    void onWin(const GameState& s, int seat) override;
+    void onSettle(const GameState& s) override;
+    void onRound(const GameState& s) override;
+    void onHandEnd(const GameState& s, bool /*won*/) override { check(s, "end"); }
+    void onSettled(const GameState& s) override { check(s, "step"); }
 
     long violations() const { return violations_; }
     long checks() const { return checks_; }
@@ -56,9 +54,9 @@ class CardCheck : public Observer {
     const std::vector<std::string>& reports() const { return reports_; }
 
   private:
-    void check(const TableState& s, const char* when);
-    void checkCards(const TableState& s);
-    void checkTotals(const TableState& s);
+    void check(const GameState& s, const char* when);
+    void checkCards(const GameState& s);
+    void checkTotals(const GameState& s);
     void fail(const std::string& what);
 
     int stake_;

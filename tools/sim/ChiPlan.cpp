@@ -69,7 +69,7 @@ bool inRange(int kind) {
 // Takes one hand card of `kind` with `code` that no earlier pick took.
 class HandPicker {
   public:
-    HandPicker(const TableState& s, ChiPlan& plan) : s_(s), plan_(plan) {}
+    HandPicker(const GameState& s, ChiPlan& plan) : s_(s), plan_(plan) {}
 
     bool take(int kind, int code) {
         if (!inRange(kind)) {
@@ -94,7 +94,7 @@ class HandPicker {
     }
 
   private:
-    const TableState& s_;
+    const GameState& s_;
     ChiPlan& plan_;
 };
 
@@ -109,7 +109,7 @@ bool dropOne(Kinds& kinds, int kind) {
     return false;
 }
 
-bool planMainGroup(const TableState& s, int kind, HandPicker& picker) {
+bool planMainGroup(const GameState& s, int kind, HandPicker& picker) {
     auto kinds = groupKinds(s.CurCode, kind);
     if (!kinds || !dropOne(*kinds, kind)) {
         return false;
@@ -122,7 +122,7 @@ bool planMainGroup(const TableState& s, int kind, HandPicker& picker) {
     return true;
 }
 
-bool planForcedGroups(const TableState& s, int kind, HandPicker& picker, ChiPlan& plan) {
+bool planForcedGroups(const GameState& s, int kind, HandPicker& picker, ChiPlan& plan) {
     for (int copy = 1; copy <= kCopies; ++copy) {
         const CardSlot& c = s.WorkHand2[kind][copy];
         if (c.State != 8 || picker.taken(c.Card)) {
@@ -150,7 +150,7 @@ bool IsChiCode(int code) {
            code == 504 || code == 505 || code == 601 || code == 602;
 }
 
-std::optional<ChiPlan> PlanChiPick(const TableState& s) {
+std::optional<ChiPlan> PlanChiPick(const GameState& s) {
     if (!IsChiCode(s.CurCode) || s.CurCard < 1 || s.CurCard > kCards) {
         return std::nullopt;
     }
@@ -166,7 +166,7 @@ std::optional<ChiPlan> PlanChiPick(const TableState& s) {
     return plan;
 }
 
-void SpoilChiPlan(const TableState& s, ChiPlan& plan) {
+void SpoilChiPlan(const GameState& s, ChiPlan& plan) {
     if (plan.cards.empty() || s.CurCard < 1 || s.CurCard > kCards) {
         return;
     }

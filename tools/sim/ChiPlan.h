@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel::sim {
 
@@ -19,10 +19,10 @@ bool IsChiCode(int code);
 
 // Reads WorkHand2 of seat 1 with CurCard and CurCode as the evaluation left them. No plan when
 // the arrangement does not say which cards form the groups (a forced copy in a pair, say).
-std::optional<ChiPlan> PlanChiPick(const TableState& s);
+std::optional<ChiPlan> PlanChiPick(const GameState& s);
 
 // Puts another card of the hand, of another kind than the one on offer, in place of the
 // plan's last card: a pick the check should refuse.
-void SpoilChiPlan(const TableState& s, ChiPlan& plan);
+void SpoilChiPlan(const GameState& s, ChiPlan& plan);
 
 }  // namespace korvel::sim

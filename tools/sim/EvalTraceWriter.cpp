@@ -1,6 +1,6 @@
 #include "tools/sim/EvalTraceWriter.h"
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 #include "tools/sim/TraceWriter.h"
 
 namespace korvel::sim {
@@ -35,7 +35,7 @@ bool validSeat(int seat) {
 
 }  // namespace
 
-void EvalTraceWriter::beforeEvaluate(const TableState& s, int seat) {
+void EvalTraceWriter::beforeEvaluate(const GameState& s, int seat) {
     const bool cardValid = s.CurCard >= 1 && s.CurCard <= kCards;
     line_.clear();
     line_ += R"({"ev":"eval","n":)";
@@ -63,7 +63,7 @@ void EvalTraceWriter::beforeEvaluate(const TableState& s, int seat) {
     }
 }
 
-void EvalTraceWriter::afterEvaluate(const TableState& s, int /*seat*/) {
+void EvalTraceWriter::afterEvaluate(const GameState& s, int /*seat*/) {
     line_ += R"(,"work2":)";
     appendCards(line_, s.WorkHand2);
     line_ += R"(,"curcode":)";

@@ -13,8 +13,8 @@ class EvalTraceWriter : public Observer {
   public:
     EvalTraceWriter(std::ostream& out, int ruleVariant) : out_(out), rule_(ruleVariant) {}
 
-    void beforeEvaluate(const TableState& s, int seat) override;
-    void afterEvaluate(const TableState& s, int seat) override;
+    void beforeEvaluate(const GameState& s, int seat) override;
+    void afterEvaluate(const GameState& s, int seat) override;
     long lines() const { return lines_; }
 
   private:

@@ -12,7 +12,7 @@ Host::Answer AnsweringHost::messageBox(const std::string& text, const std::strin
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
-void AnsweringHost::showResultDialog(const TableState& /*s*/) {
+void AnsweringHost::showResultDialog(const GameState& /*s*/) {
     ++resultDialogs;
 }
 
@@ -25,7 +25,7 @@ HeadlessTable::HeadlessTable(unsigned seed, int ruleVariant)
 }
 
 void HeadlessTable::load() {
-    TableState& s = table.s;
+    GameState& s = table.s;
     pointer.release();
     pointer.show(true);
     s.南家得分数 = s.东家得分数 = s.西家得分数 = 0;

@@ -4,7 +4,7 @@
 // on it exactly as the table window plays, through the same engine procedures and timers.
 #include <string>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 #include "platform/RecordingSound.h"
 #include "platform/VirtualPump.h"
 
@@ -27,7 +27,7 @@ class RunRandom : public RandomSource {
 class AnsweringHost : public Host {
   public:
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
-    void showResultDialog(const TableState& s) override;
+    void showResultDialog(const GameState& s) override;
 
     long messageBoxes = 0;
     long resultDialogs = 0;
@@ -51,7 +51,7 @@ struct HeadlessTable {
     Pointer pointer;
     RunRandom random;
     AnsweringHost host;
-    Table table;
+    Game table;
 };
 
 }  // namespace korvel::sim

@@ -16,7 +16,7 @@ bool isPickRefusal(const std::string& text) {
 
 }  // namespace
 
-ScriptedHuman::ScriptedHuman(Table& table, VirtualPump& pump, Mode mode,
+ScriptedHuman::ScriptedHuman(Game& table, VirtualPump& pump, Mode mode,
                              const std::string& lastMessage, const long& messageCount)
     : t_(table),
       pump_(pump),
@@ -85,7 +85,7 @@ void ScriptedHuman::answer(void (ScriptedHuman::*act)()) {
 }
 
 void ScriptedHuman::answerQuestion() {
-    const TableState& s = t_.s;
+    const GameState& s = t_.s;
     const TableControls& c = s.controls;
     const bool pengOffered = s.CurCode == 202 || s.CurCode == 206;
     if (c.胡牌按钮.Enabled) {
@@ -103,7 +103,7 @@ void ScriptedHuman::answerQuestion() {
 }
 
 bool ScriptedHuman::chiOffered() const {
-    const TableState& s = t_.s;
+    const GameState& s = t_.s;
     return s.controls.吃牌按钮.Enabled && s.CanChi && IsChiCode(s.CurCode);
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Table.h"
+#include "engine/Game.h"
 #include "platform/VirtualPump.h"
 #include "table/CardHandling.h"
 #include "tools/sim/ChiPlan.h"
@@ -40,7 +40,7 @@ class ScriptedHuman {
     };
 
     // The host's last message text and its count of messages: a refused pick shows up there.
-    ScriptedHuman(Table& table, VirtualPump& pump, Mode mode, const std::string& lastMessage,
+    ScriptedHuman(Game& table, VirtualPump& pump, Mode mode, const std::string& lastMessage,
                   const long& messageCount);
     // Becomes the pump's idle handler.
     void install();
@@ -64,7 +64,7 @@ class ScriptedHuman {
     void play();
     void playForMe();
 
-    Table& t_;
+    Game& t_;
     VirtualPump& pump_;
     Mode mode_;
     const std::string& lastMessage_;

@@ -18,43 +18,43 @@ namespace {
 class FanOut : public Observer {
   public:
     void add(Observer* o) { to_.push_back(o); }
-    void onDeal(const TableState& s) override {
+    void onDeal(const GameState& s) override {
         each([&](Observer& o) { o.onDeal(s); });
     }
-    void onDraw(const TableState& s, int seat, int card) override {
+    void onDraw(const GameState& s, int seat, int card) override {
         each([&](Observer& o) { o.onDraw(s, seat, card); });
     }
-    void onPlay(const TableState& s, int seat, int card) override {
+    void onPlay(const GameState& s, int seat, int card) override {
         each([&](Observer& o) { o.onPlay(s, seat, card); });
     }
-    void onShow(const TableState& s, int seat, int card) override {
+    void onShow(const GameState& s, int seat, int card) override {
         each([&](Observer& o) { o.onShow(s, seat, card); });
     }
-    void onDiscard(const TableState& s, int seat, int card) override {
+    void onDiscard(const GameState& s, int seat, int card) override {
         each([&](Observer& o) { o.onDiscard(s, seat, card); });
     }
-    void onLay(const TableState& s, int seat, int code, const std::vector<int>& cards) override {
+    void onLay(const GameState& s, int seat, int code, const std::vector<int>& cards) override {
         each([&](Observer& o) { o.onLay(s, seat, code, cards); });
     }
-    void onWin(const TableState& s, int seat) override {
+    void onWin(const GameState& s, int seat) override {
         each([&](Observer& o) { o.onWin(s, seat); });
     }
-    void onSettle(const TableState& s) override {
+    void onSettle(const GameState& s) override {
         each([&](Observer& o) { o.onSettle(s); });
     }
-    void onRound(const TableState& s) override {
+    void onRound(const GameState& s) override {
         each([&](Observer& o) { o.onRound(s); });
     }
-    void onHandEnd(const TableState& s, bool won) override {
+    void onHandEnd(const GameState& s, bool won) override {
         each([&](Observer& o) { o.onHandEnd(s, won); });
     }
-    void beforeEvaluate(const TableState& s, int seat) override {
+    void beforeEvaluate(const GameState& s, int seat) override {
         each([&](Observer& o) { o.beforeEvaluate(s, seat); });
     }
-    void afterEvaluate(const TableState& s, int seat) override {
+    void afterEvaluate(const GameState& s, int seat) override {
         each([&](Observer& o) { o.afterEvaluate(s, seat); });
     }
-    void onSettled(const TableState& s) override {
+    void onSettled(const GameState& s) override {
         each([&](Observer& o) { o.onSettled(s); });
     }
 
@@ -74,14 +74,14 @@ class Tally : public Observer {
   public:
     Tally(SimResult& result, long hands, EventPump& pump)
         : result_(result), hands_(hands), pump_(pump) {}
-    void onWin(const TableState& /*s*/, int seat) override {
+    void onWin(const GameState& /*s*/, int seat) override {
         ++result_.wins;
         if (seat >= 1 && seat <= 3) {
             ++result_.winsBySeat[seat - 1];
         }
     }
-    void onRound(const TableState& /*s*/) override { ++result_.rounds; }
-    void onHandEnd(const TableState& /*s*/, bool won) override {
+    void onRound(const GameState& /*s*/) override { ++result_.rounds; }
+    void onHandEnd(const GameState& /*s*/, bool won) override {
         ++result_.hands;
         result_.drawn += won ? 0 : 1;
         if (done()) {
@@ -100,7 +100,7 @@ class Tally : public Observer {
 class EvaluationCount : public Observer {
   public:
     explicit EvaluationCount(long& count) : count_(count) {}
-    void beforeEvaluate(const TableState& /*s*/, int /*seat*/) override { ++count_; }
+    void beforeEvaluate(const GameState& /*s*/, int /*seat*/) override { ++count_; }
 
   private:
     long& count_;
@@ -109,14 +109,14 @@ class EvaluationCount : public Observer {
 // Spoils the table once, for the runs that prove the checks catch what they should.
 class FaultInjector : public Observer {
   public:
-    FaultInjector(Table& t, std::string fault) : t_(t), fault_(std::move(fault)) {}
-    void onDeal(const TableState& /*s*/) override { ++hand_; }
-    void onDraw(const TableState& /*s*/, int /*seat*/, int /*card*/) override {
+    FaultInjector(Game& t, std::string fault) : t_(t), fault_(std::move(fault)) {}
+    void onDeal(const GameState& /*s*/) override { ++hand_; }
+    void onDraw(const GameState& /*s*/, int /*seat*/, int /*card*/) override {
         if (hand_ != 3 || done_) {
             return;
         }
         done_ = true;
-        TableState& s = t_.s;
+        GameState& s = t_.s;
         if (fault_ == "total") {
             s.西家总分数 += 1;
             return;
@@ -137,7 +137,7 @@ class FaultInjector : public Observer {
     }
 
   private:
-    Table& t_;
+    Game& t_;
     std::string fault_;
     int hand_ = 0;
     bool done_ = false;
@@ -168,7 +168,7 @@ SimResult RunSimulation(const SimOptions& options, std::ostream* trace, std::ost
     SimResult result;
     result.scripted = options.human == ScriptedHuman::Mode::Scripted;
     auto table = std::make_unique<HeadlessTable>(options.seed, options.rule);
-    Table& t = table->table;
+    Game& t = table->table;
     FanOut fan;
     Tally tally(result, options.hands, table->pump);
     fan.add(&tally);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel::sim {
 
@@ -47,14 +47,14 @@ void TraceWriter::start(unsigned seed, int rule, int stake, const std::string& h
          << R"(,"human":)" << JsonString(human) << "}\n";
 }
 
-void TraceWriter::onDeal(const TableState& s) {
+void TraceWriter::onDeal(const GameState& s) {
     out_ << R"({"ev":"deal","n":)" << s.牌局数 << R"(,"round":)" << s.总轮数 << R"(,"dealer":)"
          << s.DealerSeat << R"(,"deck":)";
     writeList(out_, s.Deck, [&](int kind) { out_ << kind; });
     out_ << "}\n";
 }
 
-void TraceWriter::card(const char* ev, const TableState& s, int seat, int c, bool withKind) {
+void TraceWriter::card(const char* ev, const GameState& s, int seat, int c, bool withKind) {
     out_ << R"({"ev":")" << ev << R"(","seat":)" << seat << R"(,"card":)" << c;
     if (withKind) {
         out_ << R"(,"kind":)" << s.Deck[c];
@@ -62,30 +62,29 @@ void TraceWriter::card(const char* ev, const TableState& s, int seat, int c, boo
     out_ << "}\n";
 }
 
-void TraceWriter::onDraw(const TableState& s, int seat, int c) {
+void TraceWriter::onDraw(const GameState& s, int seat, int c) {
     card("draw", s, seat, c, true);
 }
 
-void TraceWriter::onPlay(const TableState& s, int seat, int c) {
+void TraceWriter::onPlay(const GameState& s, int seat, int c) {
     card("play", s, seat, c, true);
 }
 
-void TraceWriter::onShow(const TableState& s, int seat, int c) {
+void TraceWriter::onShow(const GameState& s, int seat, int c) {
     card("show", s, seat, c, true);
 }
 
-void TraceWriter::onDiscard(const TableState& s, int seat, int c) {
+void TraceWriter::onDiscard(const GameState& s, int seat, int c) {
     card("discard", s, seat, c, false);
 }
 
-void TraceWriter::onLay(const TableState& /*s*/, int seat, int code,
-                        const std::vector<int>& cards) {
+void TraceWriter::onLay(const GameState& /*s*/, int seat, int code, const std::vector<int>& cards) {
     out_ << R"({"ev":"lay","seat":)" << seat << R"(,"code":)" << code << R"(,"cards":)";
     writeList(out_, cards, [&](int c) { out_ << c; });
     out_ << "}\n";
 }
 
-void TraceWriter::onWin(const TableState& s, int seat) {
+void TraceWriter::onWin(const GameState& s, int seat) {
     out_ << R"({"ev":"win","seat":)" << seat << R"(,"xi":)" << s.HandXi << R"(,"tun":)" << s.HandTun
          << R"(,"text":)" << JsonString(s.胡牌类型) << R"(,"hand":[)";
     bool first = true;
@@ -103,17 +102,17 @@ void TraceWriter::onWin(const TableState& s, int seat) {
     out_ << "]}\n";
 }
 
-void TraceWriter::onSettle(const TableState& s) {
+void TraceWriter::onSettle(const GameState& s) {
     out_ << R"({"ev":"settle","scores":[)" << s.南家得分数 << ',' << s.东家得分数 << ','
          << s.西家得分数 << R"(],"totals":[)" << s.南家总分数 << ',' << s.东家总分数 << ','
          << s.西家总分数 << "]}\n";
 }
 
-void TraceWriter::onRound(const TableState& s) {
+void TraceWriter::onRound(const GameState& s) {
     out_ << R"({"ev":"round","round":)" << s.总轮数 << R"(,"player":)" << s.玩家得分数 << "}\n";
 }
 
-void TraceWriter::onHandEnd(const TableState& s, bool won) {
+void TraceWriter::onHandEnd(const GameState& s, bool won) {
     out_ << R"({"ev":"end","result":")" << (won ? "win" : "drawn") << R"(","drawpos":)" << s.DrawPos
          << "}\n";
 }

@@ -16,19 +16,19 @@ class TraceWriter : public Observer {
 
     void start(unsigned seed, int rule, int stake, const std::string& human);
 
-    void onDeal(const TableState& s) override;
-    void onDraw(const TableState& s, int seat, int card) override;
-    void onPlay(const TableState& s, int seat, int card) override;
-    void onShow(const TableState& s, int seat, int card) override;
-    void onDiscard(const TableState& s, int seat, int card) override;
-    void onLay(const TableState& s, int seat, int code, const std::vector<int>& cards) override;
-    void onWin(const TableState& s, int seat) override;
-    void onSettle(const TableState& s) override;
-    void onRound(const TableState& s) override;
-    void onHandEnd(const TableState& s, bool won) override;
+    void onDeal(const GameState& s) override;
+    void onDraw(const GameState& s, int seat, int card) override;
+    void onPlay(const GameState& s, int seat, int card) override;
+    void onShow(const GameState& s, int seat, int card) override;
+    void onDiscard(const GameState& s, int seat, int card) override;
+    void onLay(const GameState& s, int seat, int code, const std::vector<int>& cards) override;
+    void onWin(const GameState& s, int seat) override;
+    void onSettle(const GameState& s) override;
+    void onRound(const GameState& s) override;
+    void onHandEnd(const GameState& s, bool won) override;
 
   private:
-    void card(const char* ev, const TableState& s, int seat, int c, bool withKind);
+    void card(const char* ev, const GameState& s, int seat, int c, bool withKind);
 
     std::ostream& out_;
 };

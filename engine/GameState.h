@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-struct TableState {
+struct GameState {
     // Deck and draw position.
     DeckArray Deck;
     int DrawPos = 0;

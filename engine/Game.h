@@ -1,18 +1,18 @@
 #pragma once
 // The engine's view of the table: its state, the shared module state, and the narrow services
 // through which the engine reaches the outside (the pump and clock, sound, the pointer, random
-// numbers, and a host for modal dialogs and message boxes). Engine procedures take a Table&.
+// numbers, and a host for modal dialogs and message boxes). Engine procedures take a Game&.
 #include <memory>
 #include <random>
 #include <string>
 
+#include "engine/GameState.h"
+#include "engine/ModuleState.h"
 #include "engine/Observer.h"
-#include "engine/TableState.h"
 #include "platform/EventPump.h"
 #include "platform/Pointer.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
-#include "startup/ModuleState.h"
 
 namespace korvel {
 
@@ -45,7 +45,7 @@ class Host {
     virtual Answer messageBox(const std::string& text, const std::string& title,
                               Buttons buttons) = 0;
     // The hand-result dialog, shown modally: returns once it has closed.
-    virtual void showResultDialog(const TableState& s) = 0;
+    virtual void showResultDialog(const GameState& s) = 0;
 };
 
 struct Services {
@@ -59,8 +59,8 @@ struct Services {
 
 // The table's timers, driven by the pump. Their handlers are bound by the code that owns the
 // behaviour (the engine binds tmrPlay and tmrCumopai; the window or the simulator the others).
-struct TableTimers {
-    explicit TableTimers(EventPump& pump);
+struct GameTimers {
+    explicit GameTimers(EventPump& pump);
     std::unique_ptr<Timer> tmrStartGame;   // 100 ms, one shot: the first deal
     std::unique_ptr<Timer> tmrPlay;        // 200 ms: one step of the turn engine
     std::unique_ptr<Timer> tmrCumopai;     // 60 ms: the prompt animation
@@ -68,14 +68,14 @@ struct TableTimers {
     std::unique_ptr<Timer> tmrFlyword;     // 600 ms: the ticker
 };
 
-struct Table {
-    Table(ModuleState& moduleState, Services services)
+struct Game {
+    Game(ModuleState& moduleState, Services services)
         : module(moduleState), svc(services), timers(services.pump) {}
 
-    TableState s;
+    GameState s;
     ModuleState& module;
     Services svc;
-    TableTimers timers;
+    GameTimers timers;
     Observer* observer = &silent;  // never null; not owned
     // ShuffleDeck reseeds svc.random from the clock at every shuffle, as the game does. A test
     // or tool that seeded the source itself clears this, so that its sequence runs on.

@@ -1,7 +1,7 @@
 #include <atomic>
 #include <utility>
 
-#include "startup/ModuleState.h"
+#include "engine/ModuleState.h"
 
 namespace korvel {
 

@@ -1,4 +1,4 @@
-#include "engine/Table.h"
+#include "engine/Game.h"
 
 namespace korvel {
 
@@ -10,7 +10,7 @@ std::unique_ptr<Timer> makeTimer(EventPump& pump, int interval) {
 }
 }  // namespace
 
-TableTimers::TableTimers(EventPump& pump)
+GameTimers::GameTimers(EventPump& pump)
     : tmrStartGame(makeTimer(pump, 100)),
       tmrPlay(makeTimer(pump, 200)),
       tmrCumopai(makeTimer(pump, 60)),

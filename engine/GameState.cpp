@@ -1,13 +1,13 @@
-#include "engine/TableState.h"
+#include "engine/GameState.h"
 
 namespace korvel {
 
-int& TableState::seatTotal(int seat) {
+int& GameState::seatTotal(int seat) {
     checkSeat(seat);
     return seat == 1 ? 南家总分数 : seat == 2 ? 东家总分数 : 西家总分数;
 }
 
-int& TableState::seatScore(int seat) {
+int& GameState::seatScore(int seat) {
     checkSeat(seat);
     return seat == 1 ? 南家得分数 : seat == 2 ? 东家得分数 : 西家得分数;
 }
