@@ -22,6 +22,8 @@ std::optional<std::filesystem::path> choose(QWidget* parent, QFileDialog::Accept
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A name typed without the extension still gives a file that the open dialog lists.
+    dialog.setDefaultSuffix(QStringLiteral("tkx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

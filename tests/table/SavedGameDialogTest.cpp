@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -88,6 +90,30 @@ TEST_F(SavedGameDialogs, SaveAsksForATkxFileInTheSaveFolder) {
     EXPECT_EQ(shownFolder, folder / "save");
     ASSERT_TRUE(fs::exists(folder / "save" / "mine.tkx"));
     EXPECT_EQ(fs::file_size(folder / "save" / "mine.tkx"), kSavedGameBytes);
+    EXPECT_TRUE(tt.host.boxes.empty());
+}
+
+// The player types a bare name into the dialog's name field and presses Enter: the file gets
+// the extension the open dialog looks for, and a name with an extension keeps it.
+TEST_F(SavedGameDialogs, ATypedNameGetsTheExtension) {
+    const std::pair<const char*, const char*> cases[] = {{"test1", "test1.tkx"},
+                                                         {"mine.tkx", "mine.tkx"}};
+    for (const auto& [typed, written] : cases) {
+        whenDialogShows([typed](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) {
+                ADD_FAILURE() << "no name field";
+                dialog.reject();
+                return;
+            }
+            name->clear();
+            QTest::keyClicks(name, QString::fromUtf8(typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        SaveGameCommand(tt.table, nullptr);
+        EXPECT_TRUE(fs::exists(folder / "save" / written)) << typed;
+        EXPECT_FALSE(fs::exists(folder / "save" / "test1")) << typed;
+    }
     EXPECT_TRUE(tt.host.boxes.empty());
 }
 
