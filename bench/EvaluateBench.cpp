@@ -8,32 +8,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "platform/RecordingSound.h"
-#include "platform/VirtualPump.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
 
 namespace korvel {
 namespace {
-
-struct QuietHost : Host {
-    Answer messageBox(const std::string&, const std::string&, Buttons) override {
-        return Answer::Ok;
-    }
-    void showResultDialog(const GameState&) override {}
-};
-
-// The services every bench table shares: nothing here is reached by EvaluateHand.
-struct Rig {
-    Rig() { InitModuleState(module, 800, 600); }
-    ModuleState module;
-    VirtualPump pump;
-    RecordingWavePlayer waves;
-    RecordingMidiSequencer midi;
-    Pointer pointer;
-    SeededRandom random;
-    QuietHost host;
-    Services services() { return Services{pump, waves, midi, pointer, random, host}; }
-};
 
 // The entry a new card of a kind takes: after the copies 1..3 in use.
 CardSlot& nextSlot(SeatHand& hand, int kind) {
@@ -90,32 +69,31 @@ void playTurns(Game& t, int turns) {
 }
 
 struct Position {
-    std::unique_ptr<Game> table;
+    std::unique_ptr<HeadlessTable> table;
     int seat;
 };
 
-std::vector<Position> positions(Rig& rig) {
+std::vector<Position> positions() {
     std::vector<Position> list;
     for (unsigned seed = 1; seed <= 32; ++seed) {
-        auto table = std::make_unique<Game>(rig.module, rig.services());
+        auto table = std::make_unique<HeadlessTable>();
         testing::dealFromSeed(table->s, seed);
         table->s.StatusText = "忙";
-        playTurns(*table, 4 + static_cast<int>(seed % 11));
+        playTurns(table->table, 4 + static_cast<int>(seed % 11));
         list.push_back(Position{std::move(table), static_cast<int>(seed % 3) + 1});
     }
     return list;
 }
 
 void BM_EvaluateHand(benchmark::State& state) {
-    Rig rig;
-    std::vector<Position> list = positions(rig);
+    std::vector<Position> list = positions();
     std::size_t i = 0;
     for (auto _ : state) {
         Position& p = list[i];
         i = (i + 1) % list.size();
         p.table->s.CurCode = 0;
         p.table->s.StatusText = "忙";
-        EvaluateHand(*p.table, p.seat);
+        EvaluateHand(p.table->table, p.seat);
         benchmark::DoNotOptimize(p.table->s.CurCode);
     }
     state.SetItemsProcessed(state.iterations());

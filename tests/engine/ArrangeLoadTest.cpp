@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
@@ -12,11 +12,10 @@ using testing::codesOf;
 using testing::describe;
 using testing::HandFixture;
 using testing::statesOf;
-using testing::TestTable;
 using V = std::vector<int>;
 
 struct ArrangeLoad : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
     int run(int seat, const OpList& ops) { return 整理牌列(tt.table, seat, ops); }

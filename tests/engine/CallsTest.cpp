@@ -6,20 +6,18 @@
 
 #include "engine/Calls.h"
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
-
-using testing::TestTable;
 
 std::string sound(const std::string& name) {
     return programPath("\\sound\\" + name).string();
 }
 
 struct CallsFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     Control& caption = s.controls.Pic碰;
 

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-using testing::TestTable;
 
 // Seat 2 asks about a 七 (kind 7); seat 3 is the seat after it, seat 1 the seat before it.
 struct ChouCase {
@@ -24,7 +23,7 @@ struct ChouCase {
 
 class Chou : public ::testing::TestWithParam<ChouCase> {
   protected:
-    TestTable tt;
+    HeadlessTable tt;
     HandFixture hands{tt.s};
 };
 
@@ -55,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChouCase>& row) { return row.param.name; });
 
 TEST(ChouErrors, SeatOrCardOutOfRangeIsAProgrammingError) {
-    TestTable tt;
+    HeadlessTable tt;
     HandFixture hands(tt.s);
     hands.setCurrent(7, 7);
     EXPECT_THROW(臭牌(tt.table, 0, "碰"), ProgramError);

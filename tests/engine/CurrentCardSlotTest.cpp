@@ -7,14 +7,13 @@
 
 #include "engine/ArrangeRun.h"
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-using testing::TestTable;
 
 KindCopies copiesOf(std::initializer_list<CardSlot> slots) {
     KindCopies copies;
@@ -61,7 +60,7 @@ TEST(CurrentCardSlot, NoRoomFallsBackToTheSlotRule) {
 // One 拾 in hand, two discarded (each played, then left), the fourth in play: the slot rule
 // names copy 4, which holds the second discard.
 struct CurrentCardRoom : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
     int held = 0, first = 0, second = 0, current = 0;

@@ -7,7 +7,7 @@
 
 #include "engine/DealCards.h"
 #include "engine/Engine.h"
-#include "tests/support/TestTable.h"
+#include "engine/headless/HeadlessTable.h"
 
 namespace korvel::testing {
 
@@ -94,11 +94,8 @@ struct DealWatcher : Observer {
 
 struct DealTable {
     DealTable() {
-        s.AnimDelay = 0.03f;
-        s.南家总分数 = s.东家总分数 = s.西家总分数 = 30;
-        s.总轮数 = 1;
-        s.DealerSeat = 1;
-        s.StepText = s.StatusText = "新游戏";
+        tt.load();
+        tt.table.timers.tmrStartGame->setEnabled(false);  // each test deals a deck of its own
         tt.table.reseedFromClock = false;
         watcher.now = [this] { return tt.pump.now(); };
         tt.table.observer = &watcher;
@@ -131,7 +128,7 @@ struct DealTable {
         DealHand(tt.table);
     }
 
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     DealWatcher watcher;
     std::function<int()> pickCard;

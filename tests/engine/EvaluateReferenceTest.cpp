@@ -6,13 +6,11 @@
 
 #include "engine/Engine.h"
 #include "engine/EvaluateSteps.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
-
-using testing::TestTable;
 
 void referenceEvaluate(Game& t, int seat) {
     GameState& s = t.s;
@@ -97,7 +95,7 @@ Outcome outcomeOf(const GameState& s) {
 TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
     int positions = 0, takes = 0, wins = 0;
     for (unsigned seed = 1; seed <= 60; ++seed) {
-        TestTable tt;
+        HeadlessTable tt;
         tt.module.RuleVariant = static_cast<int>(seed % 3) + 1;
         testing::dealFromSeed(tt.s, seed);
         playTurns(tt.table, static_cast<int>(seed % 12));
@@ -153,7 +151,7 @@ TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
     };
     for (const auto& c : cases) {
         for (const char* step : {"出摸进牌", "出手中牌"}) {
-            TestTable tt;
+            HeadlessTable tt;
             testing::HandFixture f(tt.s);
             f.set(2, c.hand);
             f.setCurrent(4, 1);
@@ -178,7 +176,7 @@ TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
 TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
     int changed = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        TestTable tt;
+        HeadlessTable tt;
         ModuleState& m = tt.module;
         m.Strategies.set(5, m.Strategies[4]);
         m.Strategies.set(4, {95, 301, 105, 99});

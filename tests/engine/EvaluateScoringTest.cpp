@@ -3,14 +3,13 @@
 
 #include "engine/EvaluateSteps.h"
 #include "engine/Scoring.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-using testing::TestTable;
 
 TEST(GroupWeight, EveryCodeWeighsItsShareOfTheGroup) {
     struct Row {

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-using testing::TestTable;
 
 struct WinCase {
     const char* name;
@@ -25,7 +24,7 @@ struct WinCase {
 
 class Win : public ::testing::TestWithParam<WinCase> {
   protected:
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
 };
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A card played from a hand never wins, and a complete arrangement does not take it.
 TEST(WinOnAPlayedCard, IsNeverFoundAndTheCardIsNotTaken) {
     for (const char* step : {"出手中牌", "出摸进牌"}) {
-        TestTable tt;
+        HeadlessTable tt;
         HandFixture hands(tt.s);
         tt.s.StepText = step;
         tt.s.StatusText = "忙";

@@ -2,17 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Layout.h"
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
 #include "tests/engine/ShowGroupTestTable.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
-using testing::TestTable;
-
 struct LayoutFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
 
     void deal() { DealAnimation(tt.table, "发牌"); }

@@ -4,15 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/MoveCard.h"
-#include "tests/support/TestTable.h"
+#include "engine/headless/HeadlessTable.h"
 
 namespace korvel {
 namespace {
 
-using testing::TestTable;
-
 struct MoveCardFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     CardSprite& card = s.controls.cmdCARD[5];
 

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "tests/support/TestTable.h"
+#include "engine/headless/HeadlessTable.h"
 
 namespace korvel {
 namespace {
-
-using testing::TestTable;
 
 struct CardKeeper : Observer {
     std::vector<std::string> faults;
@@ -65,7 +63,7 @@ struct CardKeeper : Observer {
 class PlayCardSoakTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(PlayCardSoakTest, NoCardIsLostOverManyHands) {
-    TestTable tt(GetParam());
+    HeadlessTable tt(GetParam());
     GameState& s = tt.s;
     CardKeeper keeper;
     tt.table.observer = &keeper;

@@ -5,16 +5,15 @@
 #include "engine/ComputerChoice.h"
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
 using testing::RowLayout;
-using testing::TestTable;
 
 struct PlayRecorder : Observer {
     std::vector<std::pair<int, int>> played, shown;
@@ -23,7 +22,7 @@ struct PlayRecorder : Observer {
 };
 
 struct PlayCardFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};

@@ -3,16 +3,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
 using testing::RowLayout;
-using testing::TestTable;
 
 struct EvaluationCounter : Observer {
     int evaluations = 0;
@@ -23,7 +22,7 @@ struct EvaluationCounter : Observer {
 
 // Two big 提 laid and a big 坎 in hand: 30 息, every card in a group.
 struct PlayCardWinFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};

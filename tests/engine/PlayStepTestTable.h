@@ -8,9 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel::testing {
 
@@ -53,7 +53,7 @@ struct EventLog : Observer {
 enum class Reply { Pass, Hu, Peng, RightClickOnPeng };
 
 struct TurnTable {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     Game& t = tt.table;
     HandFixture hands{s};

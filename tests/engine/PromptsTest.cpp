@@ -2,21 +2,20 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-using testing::TestTable;
 
 constexpr PanelMouse kLeft{1, 0, 100, 100};
 constexpr PanelMouse kRight{2, 0, 100, 100};
 constexpr PanelMouse kMiddle{4, 0, 100, 100};
 
 struct PromptsFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     Game& t = tt.table;
     HandFixture hands{s};
@@ -122,7 +121,7 @@ TEST_F(PromptsFixture, ChiPengEnablesPengOnlyForTwoInHandAndNoBar) {
     for (const Case k : {Case{2, false, true}, Case{2, true, false}, Case{1, false, false},
                          Case{3, false, false}, Case{0, false, false}}) {
         SCOPED_TRACE(std::to_string(k.held) + (k.barred ? " held, barred" : " held"));
-        TestTable fresh;
+        HeadlessTable fresh;
         HandFixture h(fresh.s);
         if (k.held > 0) {
             h.set(1, "8x" + std::to_string(k.held));
@@ -160,7 +159,7 @@ TEST_F(PromptsFixture, ChiPengPassHidesThePanelAndDrawButtonAndClearsTheFlags) {
 TEST_F(PromptsFixture, PengChoiceCodesTheKindInTheKeptArrangement) {
     for (const int kind : {4, 14}) {
         SCOPED_TRACE(kind);
-        TestTable fresh;
+        HeadlessTable fresh;
         HandFixture h(fresh.s);
         h.set(1, std::to_string(kind) + "x2 6");
         h.setCurrent(kind, 7);
@@ -195,7 +194,7 @@ TEST_F(PromptsFixture, RightClickOnAnActionButtonPassesAfterThePause) {
 TEST_F(PromptsFixture, AutoPlayEndsChiPengAndPengWithTheComputersChoice) {
     for (const char* question : {"吃碰", "碰牌"}) {
         SCOPED_TRACE(question);
-        TestTable fresh;
+        HeadlessTable fresh;
         HandFixture h(fresh.s);
         h.set(1, "9x2");
         h.setCurrent(9, 7);
@@ -239,7 +238,7 @@ TEST_F(PromptsFixture, CancelledChiPickAnswersZero) {
 TEST_F(PromptsFixture, PengQuestionWithoutTwoInHandShowsNothing) {
     for (const int held : {0, 1, 3}) {
         SCOPED_TRACE(held);
-        TestTable fresh;
+        HeadlessTable fresh;
         HandFixture h(fresh.s);
         if (held > 0) {
             h.set(1, "12x" + std::to_string(held));

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
 using testing::RowLayout;
-using testing::TestTable;
 
 struct Lay {
     int seat, code;
@@ -26,7 +25,7 @@ struct LayRecorder : Observer {
 };
 
 struct ShowGroupFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};

@@ -6,12 +6,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Shuffle.h"
-#include "tests/support/TestTable.h"
+#include "engine/headless/HeadlessTable.h"
 
 namespace korvel {
 namespace {
-
-using testing::TestTable;
 
 // Gives the values it was handed, then walks round the kinds; records every reseed.
 class ScriptedRandom : public RandomSource {
@@ -36,7 +34,7 @@ class ScriptedRandom : public RandomSource {
 };
 
 struct ShuffleFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
 
     std::unique_ptr<Game> tableWith(RandomSource& random) {
         return std::make_unique<Game>(

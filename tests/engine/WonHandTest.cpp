@@ -2,17 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/WonHand.h"
+#include "engine/headless/HeadlessTable.h"
 #include "platform/Numeric.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
 using testing::RowLayout;
-using testing::TestTable;
 
 struct Scores {
     int score[3];
@@ -25,7 +24,7 @@ Scores scoresOf(const GameState& s) {
 }
 
 struct WonHandFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     HandFixture hands{s};
     RowLayout rows{s};
@@ -189,7 +188,7 @@ TEST_F(WonHandFixture, BrokeSeatEndsTheRoundAfterTheDialog) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.message);
-        TestTable fresh;
+        HeadlessTable fresh;
         HandFixture h(fresh.s);
         RowLayout r(fresh.s);
         GameState& st = fresh.s;

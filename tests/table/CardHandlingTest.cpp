@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TestTable.h"
+#include "engine/headless/HeadlessTable.h"
 
 namespace korvel {
 namespace {
 
-using testing::TestTable;
-
 // Seat 1's row holds cards 1..5 in slots 1..5, laid out as a row would be.
 struct RowFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     CardHandling hands{tt.table};
     GameState& s = tt.s;
 

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
 #include "table/TickerText.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
-using testing::TestTable;
-
 struct MusicFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     std::optional<std::string> chosen;
     int asked = 0;
     MusicTicker music{tt.table, [this] {

@@ -6,17 +6,16 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
 #include "table/SavedGameFile.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::shuffledDeck;
-using testing::TestTable;
 
 // What a refused file must leave alone.
 struct Snapshot {
@@ -53,7 +52,7 @@ void writeAll(const fs::path& path, const std::string& bytes) {
 }
 
 struct SavedGameCommands : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     fs::path folder = fs::temp_directory_path() /
                       ("korvel-savedgame-" + std::to_string(::getpid()) + "-" +

@@ -12,15 +12,14 @@
 #include <functional>
 #include <random>
 
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
 #include "table/SavedGameFile.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TestTable;
 
 // Acts on the next file dialog once it is up and modal.
 void whenDialogShows(std::function<void(QFileDialog&)> act) {
@@ -36,7 +35,7 @@ void whenDialogShows(std::function<void(QFileDialog&)> act) {
 }
 
 struct SavedGameDialogs : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     fs::path folder = fs::temp_directory_path() /
                       ("korvel-savedialog-" + std::to_string(::getpid()) + "-" +

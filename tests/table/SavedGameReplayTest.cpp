@@ -11,15 +11,14 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/headless/HeadlessTable.h"
 #include "table/SavedGameCommands.h"
 #include "table/SavedGameFile.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TestTable;
 
 // Seat holding each dealt card 1..61 when the dealer makes its first play.
 using Holders = std::array<int, 62>;
@@ -59,7 +58,7 @@ struct DealWatch : Observer {
 };
 
 struct SavedGameReplay : ::testing::Test {
-    TestTable tt{3};
+    HeadlessTable tt{3};
     GameState& s = tt.s;
     DealWatch watch;
     fs::path file =
@@ -69,13 +68,10 @@ struct SavedGameReplay : ::testing::Test {
     bool busy = false;
 
     void SetUp() override {
-        s.南家总分数 = s.东家总分数 = s.西家总分数 = tt.module.Stake;
-        s.总轮数 = 1;
-        s.DealerSeat = 1;
-        s.StepText = s.StatusText = "新游戏";
         s.牌局数 = 6;  // the first deal is the seventh hand
         tt.table.observer = &watch;
-        tt.table.timers.tmrPlay->onTick([this] { tmrPlay_Timer(tt.table); });
+        tt.load();
+        tt.bindTimers();
         tt.pump.setIdleHandler([this] { onIdle(); });
     }
     void TearDown() override { fs::remove(file); }
@@ -119,7 +115,6 @@ struct SavedGameReplay : ::testing::Test {
 };
 
 TEST_F(SavedGameReplay, ASaveDuringTheSeventhHandReopenedDealsTheSameCardsFromTheSameDealer) {
-    StartNewGame(tt.table);
     while (!redealt() && s.牌局数 < 20) {
         tt.pump.serveOnce(tt.pump.now() + 1);
     }

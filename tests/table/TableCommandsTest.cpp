@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/HeadlessTable.h"
 #include "table/MusicTicker.h"
 #include "table/TableLoad.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
-using testing::TestTable;
-
 struct CommandsFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     MusicTicker music{tt.table, [] { return std::optional<std::string>{}; }};
     DisplayMode display{1024, 768};
     std::vector<std::string> done;

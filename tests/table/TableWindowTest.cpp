@@ -8,16 +8,15 @@
 #include "assets/AssetFiles.h"
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
 #include "table/TablePictures.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-using testing::TestTable;
 
 ImageList gameList() {
     ImageList list;
@@ -29,7 +28,7 @@ ImageList gameList() {
 }
 
 struct WindowFixture : ::testing::Test {
-    TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     ImageList game = gameList();
     TablePictures pictures{game};

@@ -16,14 +16,8 @@ bool isPickRefusal(const std::string& text) {
 
 }  // namespace
 
-ScriptedHuman::ScriptedHuman(Game& table, VirtualPump& pump, Mode mode,
-                             const std::string& lastMessage, const long& messageCount)
-    : t_(table),
-      pump_(pump),
-      mode_(mode),
-      lastMessage_(lastMessage),
-      messageCount_(messageCount),
-      cards_(table) {}
+ScriptedHuman::ScriptedHuman(Game& table, VirtualPump& pump, Mode mode, const AnsweringHost& host)
+    : t_(table), pump_(pump), mode_(mode), host_(host), cards_(table) {}
 
 void ScriptedHuman::install() {
     pump_.setIdleHandler([this] { onIdle(); });
@@ -136,9 +130,9 @@ void ScriptedHuman::clickNextCard() {
         cancelPick();  // a player cannot click it
         return;
     }
-    const long before = messageCount_;
+    const std::size_t before = host_.boxes.size();
     cards_.cmdCARD_MouseDown(card, kLeftClick);
-    if (messageCount_ != before && isPickRefusal(lastMessage_)) {
+    if (host_.boxes.size() != before && isPickRefusal(host_.boxes.back().text)) {
         ++counts_.chiFailed;
         cancelPick();
         return;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/headless/HeadlessTable.h"
 #include "platform/VirtualPump.h"
 #include "table/CardHandling.h"
 #include "tools/sim/ChiPlan.h"
@@ -39,9 +40,8 @@ class ScriptedHuman {
         long chiUnplanned = 0;   // offers passed: the arrangement names no pick
     };
 
-    // The host's last message text and its count of messages: a refused pick shows up there.
-    ScriptedHuman(Game& table, VirtualPump& pump, Mode mode, const std::string& lastMessage,
-                  const long& messageCount);
+    // A refused pick shows up among the host's message boxes.
+    ScriptedHuman(Game& table, VirtualPump& pump, Mode mode, const AnsweringHost& host);
     // Becomes the pump's idle handler.
     void install();
     const Counts& counts() const { return counts_; }
@@ -67,8 +67,7 @@ class ScriptedHuman {
     Game& t_;
     VirtualPump& pump_;
     Mode mode_;
-    const std::string& lastMessage_;
-    const long& messageCount_;
+    const AnsweringHost& host_;
     CardHandling cards_;
     std::optional<ChiPlan> pick_;  // the pick under way
     std::size_t nextClick_ = 0;

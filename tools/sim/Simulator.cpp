@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/headless/HeadlessTable.h"
 #include "tools/sim/CardCheck.h"
 #include "tools/sim/EvalTraceWriter.h"
-#include "tools/sim/HeadlessTable.h"
 #include "tools/sim/TraceWriter.h"
 
 namespace korvel::sim {
@@ -167,8 +167,10 @@ std::string SimResult::summary(bool withChecks) const {
 SimResult RunSimulation(const SimOptions& options, std::ostream* trace, std::ostream* evalTrace) {
     SimResult result;
     result.scripted = options.human == ScriptedHuman::Mode::Scripted;
-    auto table = std::make_unique<HeadlessTable>(options.seed, options.rule);
+    auto table = std::make_unique<HeadlessTable>(options.seed);
+    table->module.RuleVariant = options.rule;
     Game& t = table->table;
+    t.reseedFromClock = false;  // one seed fixes the whole run
     FanOut fan;
     Tally tally(result, options.hands, table->pump);
     fan.add(&tally);
@@ -197,8 +199,7 @@ SimResult RunSimulation(const SimOptions& options, std::ostream* trace, std::ost
         fan.add(check.get());
     }
     t.observer = &fan;
-    ScriptedHuman human(t, table->pump, options.human, table->host.lastText,
-                        table->host.messageBoxes);
+    ScriptedHuman human(t, table->pump, options.human, table->host);
     if (options.fault == "chi") {
         human.spoilPicks();
     }
@@ -209,14 +210,9 @@ SimResult RunSimulation(const SimOptions& options, std::ostream* trace, std::ost
     const auto start = std::chrono::steady_clock::now();
     if (options.hands > 0) {
         table->load();
-        table->bindPlayTimer();
-        try {
-            StartNewGame(t);
-            while (!tally.done()) {
-                table->pump.serveOnce(EventPump::noDeadline);
-            }
-        } catch (const WaitAbandoned&) {
-            // The last hand ended inside the first deal.
+        table->bindTimers(true);
+        while (!tally.done()) {
+            table->pump.serveOnce(EventPump::noDeadline);
         }
     }
     result.seconds =
