@@ -8,13 +8,14 @@
 
 namespace korvel {
 
-// A picture file that is missing or cannot be read; the message names the file.
+// A picture file that is missing, cannot be read or is cut short; the message names the file.
 class PictureLoadError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-// Loads a picture at its own size, or throws PictureLoadError.
+// Loads a picture at its own size, or throws PictureLoadError; a file that ends before the
+// picture its header announces is refused like a missing one.
 QPixmap loadPicture(const std::filesystem::path& file);
 
 class ImageList {

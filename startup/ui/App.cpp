@@ -109,7 +109,7 @@ void App::start() {
 }
 
 void App::failed(const QString& message) {
-    QMessageBox::critical(nullptr, "Korvel", message);
+    host_->messageBox(message.toStdString(), "Korvel", Host::Buttons::Ok);
     endProgram();
 }
 
@@ -149,11 +149,20 @@ void App::showAbout(QWidget* opener) {
 }
 
 void App::openTable() {
+    if (!tablePictures_) {
+        // A picture of the table's own is read here; a bad one ends the program as the
+        // splash's do.
+        try {
+            tablePictures_ = std::make_unique<TablePictures>(splash_->GameImageList());
+        } catch (const PictureLoadError& error) {
+            failed(QString::fromUtf8(error.what()));
+            return;
+        }
+    }
     if (!table_) {
         table_ = std::make_unique<Game>(
             module_, Services{*tablePump_, *waves_, *midi_, *pointer_, random_, *host_});
         table_->observer = hands_.get();
-        tablePictures_ = std::make_unique<TablePictures>(splash_->GameImageList());
     }
     TableActions actions{[this] { showOptions(tableWindow_.get()); },
                          [this] { ShowResultDialog(table_->s, tableWindow_.get()); },
