@@ -1,5 +1,6 @@
 #include "table/SavedGameFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -13,6 +14,11 @@ const std::array<int GameState::*, kSavedIntegers> kSavedIntegerFields = {
     &GameState::总轮数,     &GameState::胡牌数,
 };
 
+const std::array<const char*, kSavedIntegers> kSavedIntegerNames = {
+    "玩家得分数", "南家得分数", "南家总分数", "东家得分数", "东家总分数",
+    "西家得分数", "西家总分数", "牌局数",     "总轮数",     "胡牌数",
+};
+
 namespace {
 
 constexpr int kTextTypeTag = 8;
@@ -23,7 +29,7 @@ std::size_t recordOffset(int record) {
 }
 
 bool fitsInteger(int value) {
-    return value >= INT16_MIN && value <= INT16_MAX;
+    return value >= kLowestInteger && value <= kHighestInteger;
 }
 
 bool isFullDeck(const DeckArray& deck) {
@@ -114,6 +120,19 @@ void restoreSavedGame(GameState& s, const SavedGame& game) {
         s.*kSavedIntegerFields[i] = game.Integers[i];
     }
     s.胡牌类型 = game.胡牌类型;
+}
+
+SavedGame heldToFileRange(const SavedGame& game, std::vector<int>& clipped) {
+    SavedGame held = game;
+    clipped.clear();
+    for (int i = 0; i < kSavedIntegers; ++i) {
+        int& value = held.Integers[static_cast<std::size_t>(i)];
+        if (!fitsInteger(value)) {
+            value = std::clamp(value, kLowestInteger, kHighestInteger);
+            clipped.push_back(i);
+        }
+    }
+    return held;
 }
 
 std::optional<std::string> encodeSavedGame(const SavedGame& game) {

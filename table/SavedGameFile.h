@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameState.h"
 
@@ -47,12 +48,21 @@ struct SavedGame {
     bool operator==(const SavedGame&) const = default;
 };
 
+// The names of the ten integers, for messages.
+extern const std::array<const char*, kSavedIntegers> kSavedIntegerNames;
+constexpr int kLowestInteger = -32768, kHighestInteger = 32767;
+
 // The running game as a save writes it: the deck of the hand in progress and the seat that dealt
 // it (DealStart), with the scores.
 SavedGame savedGameOf(const GameState& s);
 // Puts a read game into the table: the deck, the dealer into DealerSeat, the scores. Nothing
 // else changes.
 void restoreSavedGame(GameState& s, const SavedGame& game);
+
+// The game with every integer that the file's 16 bits cannot hold set to the nearest value they
+// can (a total run up while the computer plays for the human can pass 32767); `clipped` gets
+// the indexes of the integers changed.
+SavedGame heldToFileRange(const SavedGame& game, std::vector<int>& clipped);
 
 // The file's bytes, or nullopt when the game cannot be stored faithfully: a deck that is not four
 // copies of each kind, a dealer outside 1..3, an integer outside 16 bits, a 胡牌类型 without a GBK

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
@@ -160,14 +169,70 @@ TEST_F(SavedGameCommands, DamagedFilesAreRefusedAndChangeNothing) {
     }
 }
 
-TEST_F(SavedGameCommands, AFileThatCannotBeReadIsRefused) {
+// Opens `fifo` for writing if the reader has not given up on it by then, so that a reader that
+// blocks on the pipe fails the test instead of hanging it.
+class PipeRescue {
+  public:
+    explicit PipeRescue(fs::path fifo)
+        : thread_([this, fifo = std::move(fifo)] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) {
+                  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    ~PipeRescue() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+    PipeRescue(const PipeRescue&) = delete;
+    PipeRescue& operator=(const PipeRescue&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TEST_F(SavedGameCommands, AFileThatCannotBeReadIsRefusedNamingTheReason) {
+    const fs::path fifo = folder / "pipe.tkx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path locked = folder / "locked.tkx";
+    ASSERT_TRUE(SaveGameTo(tt.table, locked));
+    fs::permissions(locked, fs::perms::none);
+    const bool permissionsHold = ::geteuid() != 0;  // root reads it anyway
+    struct Case {
+        fs::path file;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {folder / "missing.tkx", "文件不存在"},
+        {folder, "这是一个文件夹"},
+        {fifo, "不是普通文件"},
+        {"/dev/zero", "不是普通文件"},
+        {"/proc/self/mem", std::strerror(EIO)},  // a regular file whose read fails
+    };
+    if (permissionsHold) {
+        cases.push_back({locked, "没有读取权限"});
+    }
     const Snapshot before(s);
-    for (const fs::path& file : {folder / "missing.tkx", folder}) {
+    for (const Case& c : cases) {
         tt.host.boxes.clear();
-        EXPECT_FALSE(OpenGameFrom(tt.table, file));
-        ASSERT_EQ(tt.host.boxes.size(), 1u);
-        EXPECT_EQ(tt.host.boxes[0].text, "不是Korvel存盘文件!");
-        EXPECT_TRUE(Snapshot(s) == before);
+        {
+            PipeRescue rescue(fifo);
+            EXPECT_FALSE(OpenGameFrom(tt.table, c.file)) << c.file;
+        }
+        ASSERT_EQ(tt.host.boxes.size(), 1u) << c.file;
+        EXPECT_EQ(tt.host.boxes[0].text, "无法读取文件 " + c.file.string() + "：" + c.reason);
+        EXPECT_EQ(tt.host.boxes[0].title, "错误信息");
+        EXPECT_TRUE(Snapshot(s) == before) << c.file;
     }
 }
 
