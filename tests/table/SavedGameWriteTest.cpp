@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
 #include "table/SavedGameCommands.h"
 #include "table/SavedGameFile.h"
 #include "tests/support/HandFixture.h"
-#include "tests/support/TestTable.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ std::string readAll(const fs::path& path) {
 }
 
 struct SavedGameWrite : ::testing::Test {
-    testing::TestTable tt;
+    HeadlessTable tt;
     GameState& s = tt.s;
     // Canonical, as /proc names the files.
     fs::path folder = fs::weakly_canonical(fs::temp_directory_path()) /
