@@ -20,7 +20,7 @@ void putLe(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
-std::uint32_t getLe(const std::string& in, std::size_t at, int bytes) {
+std::uint32_t getLe(std::string_view in, std::size_t at, int bytes) {
     std::uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) {
         value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
@@ -70,38 +70,118 @@ double defaultSoundSeconds() {
     return defaultSeconds;
 }
 
-std::optional<double> waveSeconds(const std::string& bytes) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        return std::nullopt;
+namespace {
+// Rates outside these are no recording: 1 Hz stretches a short file over hours.
+constexpr std::uint32_t kLowestRate = 4000, kHighestRate = 384000;
+constexpr std::uint32_t kMostChannels = 8;
+
+// Formats whose frames are channels x whole bytes per sample: PCM, IEEE float, A-law, mu-law.
+bool isPlainSamples(std::uint32_t tag) {
+    return tag == 1 || tag == 3 || tag == 6 || tag == 7;
+}
+
+struct Format {
+    std::uint32_t tag = 0, channels = 0, rate = 0, byteRate = 0, bits = 0;
+};
+
+Format formatAt(std::string_view in, std::size_t body, std::uint32_t size) {
+    Format f;
+    f.tag = getLe(in, body, 2);
+    f.channels = getLe(in, body + 2, 2);
+    f.rate = getLe(in, body + 4, 4);
+    f.byteRate = getLe(in, body + 8, 4);
+    f.bits = getLe(in, body + 14, 2);
+    constexpr std::uint32_t kExtensible = 0xFFFE;
+    if (f.tag == kExtensible && size >= 40 && body + 26 <= in.size()) {
+        f.tag = getLe(in, body + 24, 2);  // the sub-format's tag
     }
-    std::uint32_t byteRate = 0;
+    return f;
+}
+
+WaveLength lengthOf(const Format& f, std::uint64_t held) {
+    if (f.channels == 0 || f.channels > kMostChannels || f.rate < kLowestRate ||
+        f.rate > kHighestRate) {
+        return {WaveLength::Kind::Senseless, 0};
+    }
+    if (isPlainSamples(f.tag)) {
+        if (f.bits == 0 || f.bits > 64) {
+            return {WaveLength::Kind::Senseless, 0};
+        }
+        const std::uint64_t frameBytes = f.channels * ((f.bits + 7) / 8);
+        return {WaveLength::Kind::Sound,
+                static_cast<double>(held / frameBytes) / static_cast<double>(f.rate)};
+    }
+    // A compressed format: only its byte rate tells the length. A lie there is bounded by the
+    // wait's limit, and a device plays what its decoder makes of the file.
+    if (f.byteRate == 0) {
+        return {WaveLength::Kind::Senseless, 0};
+    }
+    return {WaveLength::Kind::Sound, static_cast<double>(held) / f.byteRate};
+}
+}  // namespace
+
+WaveLength waveLength(std::string_view in, std::uint64_t fileSize) {
+    if (in.size() < 12 || in.compare(0, 4, "RIFF") != 0 || in.compare(8, 4, "WAVE") != 0) {
+        return {};
+    }
+    std::optional<Format> format;
     std::size_t at = 12;
-    while (at + 8 <= bytes.size() && at < headerLimit) {
-        const std::string id = bytes.substr(at, 4);
-        const std::uint32_t size = getLe(bytes, at + 4, 4);
+    while (at + 8 <= in.size() && at < headerLimit) {
+        const std::string_view id = in.substr(at, 4);
+        const std::uint32_t size = getLe(in, at + 4, 4);
         const std::size_t body = at + 8;
-        if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-            byteRate = getLe(bytes, body + 8, 4);
+        if (id == "fmt " && size >= 16 && body + 16 <= in.size()) {
+            format = formatAt(in, body, size);
         } else if (id == "data") {
-            if (byteRate == 0) {
-                return std::nullopt;
+            if (!format) {
+                return {};
             }
-            // A truncated file sounds only what it holds.
-            const std::size_t held = std::min<std::size_t>(size, bytes.size() - body);
-            return static_cast<double>(held) / byteRate;
+            // A file cut short sounds only what it holds.
+            const std::uint64_t held = std::min<std::uint64_t>(size, fileSize - body);
+            return lengthOf(*format, held);
         }
         at = body + size + (size & 1);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<double> waveFileSeconds(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+std::optional<double> waveSeconds(const std::string& bytes) {
+    const WaveLength wave = waveLength(bytes, bytes.size());
+    if (wave.kind != WaveLength::Kind::Sound) {
         return std::nullopt;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return waveSeconds(bytes);
+    return wave.seconds;
+}
+
+WaveLength waveFileLength(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return {};
+    }
+    const auto end = static_cast<std::streamoff>(in.tellg());
+    if (end < 0) {
+        return {};
+    }
+    const auto size = static_cast<std::uint64_t>(end);
+    // Enough for the chunks before the audio; the audio itself is only counted.
+    std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(size, headerLimit + 8)),
+                     '\0');
+    in.seekg(0);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return waveLength(head, size);
+}
+
+double waveWaitSeconds(const WaveLength& wave) {
+    switch (wave.kind) {
+        case WaveLength::Kind::NotAWave:
+            return defaultSoundSeconds();
+        case WaveLength::Kind::Senseless:
+            return 0;
+        case WaveLength::Kind::Sound:
+            break;
+    }
+    return std::min(wave.seconds, kLongestWaveWait);
 }
 
 }  // namespace korvel

@@ -85,11 +85,19 @@ void SdlWavePlayer::stop() {
 void SdlWavePlayer::start(const std::string& path) {
     const bool device = SdlAudio::ready();
     stop();
+    const WaveLength wave = waveFileLength(path);
+    lastWasDefault_ = false;
+    lastWasSilent_ = wave.kind == WaveLength::Kind::Senseless;
+    if (lastWasSilent_) {
+        // Never handed to the mixer: converting a wave of 1 Hz to the device's rate would take
+        // hours of sound and gigabytes.
+        lastSeconds_ = 0;
+        return;
+    }
     if (!device) {
         // Nothing sounds, but a wait still lasts as long as the wave would.
-        const auto seconds = waveFileSeconds(path);
-        lastWasDefault_ = !seconds;
-        lastSeconds_ = seconds.value_or(defaultSoundSeconds());
+        lastWasDefault_ = wave.kind == WaveLength::Kind::NotAWave;
+        lastSeconds_ = lastWasDefault_ ? defaultSoundSeconds() : wave.seconds;
         return;
     }
     Mix_Chunk* chunk = sounds_->load(path);
@@ -107,14 +115,15 @@ void SdlWavePlayer::playAsync(const std::string& path) {
 void SdlWavePlayer::playWait(const std::string& path) {
     const auto begin = std::chrono::steady_clock::now();
     start(path);
-    const double length = lastSeconds_;
+    // The wave's length at least; then, with a device, until it has played the wave out. A
+    // long wave sounds on after the limit, as if it had been started without waiting.
+    const double length = std::min(lastSeconds_, kLongestWaveWait);
+    const double until = std::min(lastSeconds_ + drainAllowance, kLongestWaveWait);
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     };
-    // The wave's length at least; then, with a device, until it has played the wave out.
     sleepFor(length - elapsed());
-    while (SdlAudio::isOpen() && Mix_Playing(waveChannel) != 0 &&
-           elapsed() < length + drainAllowance) {
+    while (SdlAudio::isOpen() && Mix_Playing(waveChannel) != 0 && elapsed() < until) {
         sleepFor(0.005);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Waves on one SDL mixer channel: starting a wave ends the one playing. A wait-mode wave holds
 // the thread for its length without serving events, with a device or without one (then for
-// the length its header gives). A missing or unreadable file plays the default sound.
+// the length of the audio its file holds), and never longer than kLongestWaveWait. A missing or
+// unreadable file plays the default sound; a wave whose format makes no sense plays nothing.
 #include <memory>
 #include <string>
 
@@ -20,10 +21,11 @@ class SdlWavePlayer : public WavePlayer {
     void playAsync(const std::string& path) override;
     void stop() override;
 
-    // What the last request sounded: its length in seconds and whether it was the default
-    // sound standing in for the file.
+    // What the last request sounded: its length in seconds, whether it was the default sound
+    // standing in for the file, and whether it was silence for a senseless one.
     double lastSeconds() const { return lastSeconds_; }
     bool lastWasDefault() const { return lastWasDefault_; }
+    bool lastWasSilent() const { return lastWasSilent_; }
     bool playing() const;
 
   private:
@@ -33,6 +35,7 @@ class SdlWavePlayer : public WavePlayer {
     std::unique_ptr<Sounds> sounds_;
     double lastSeconds_ = 0;
     bool lastWasDefault_ = false;
+    bool lastWasSilent_ = false;
 };
 
 }  // namespace korvel

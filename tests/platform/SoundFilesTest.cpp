@@ -5,6 +5,7 @@
 #include "platform/MidiFile.h"
 #include "platform/WaveData.h"
 #include "tests/platform/MidiSample.h"
+#include "tests/platform/TempFolder.h"
 
 namespace korvel {
 namespace {
@@ -52,7 +53,71 @@ TEST(WaveData, NoLengthForWhatIsNoWave) {
                                      std::string("RIFF\x10\0\0\0AVI LIST", 16), noFormat}) {
         EXPECT_EQ(waveSeconds(bytes), std::nullopt) << bytes.size() << " bytes";
     }
-    EXPECT_EQ(waveFileSeconds("/nonexistent/提.WAV"), std::nullopt);
+    EXPECT_EQ(waveFileLength("/nonexistent/提.WAV").kind, WaveLength::Kind::NotAWave);
+}
+
+// The tone with one little-endian field of its header replaced.
+std::string patched(std::string wave, std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        wave[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return wave;
+}
+
+// Header fields of a plain 16-bit wave, by offset.
+constexpr std::size_t kTagAt = 20, kChannelsAt = 22, kRateAt = 24, kByteRateAt = 28, kBitsAt = 34,
+                      kDataSizeAt = 40;
+
+TEST(WaveData, LengthComesFromTheAudioTheFileHoldsNotFromWhatTheHeaderClaims) {
+    using Kind = WaveLength::Kind;
+    const std::string tone = toneWave(0.5, 440, 22050);
+    const struct {
+        const char* what;
+        std::string bytes;
+        Kind kind;
+        double seconds, wait;
+    } cases[] = {
+        {"byte rate 1", patched(tone, kByteRateAt, 1, 4), Kind::Sound, 0.5, 0.5},
+        {"byte rate 0", patched(tone, kByteRateAt, 0, 4), Kind::Sound, 0.5, 0.5},
+        {"data size beyond the file", patched(tone, kDataSizeAt, 0xFFFFFFF0, 4), Kind::Sound, 0.5,
+         0.5},
+        {"sample rate 1", patched(tone, kRateAt, 1, 4), Kind::Senseless, 0, 0},
+        {"sample rate 0", patched(tone, kRateAt, 0, 4), Kind::Senseless, 0, 0},
+        {"sample rate 4 GHz", patched(tone, kRateAt, 0xFFFFFFFF, 4), Kind::Senseless, 0, 0},
+        {"no channels", patched(tone, kChannelsAt, 0, 2), Kind::Senseless, 0, 0},
+        {"0 bits", patched(tone, kBitsAt, 0, 2), Kind::Senseless, 0, 0},
+        // A compressed format has only its byte rate to go by; the wait stays bounded.
+        {"compressed, byte rate 1", patched(patched(tone, kTagAt, 2, 2), kByteRateAt, 1, 4),
+         Kind::Sound, 22050, kLongestWaveWait},
+        {"longer than any wait", toneWave(kLongestWaveWait + 2, 440, 8000), Kind::Sound,
+         kLongestWaveWait + 2, kLongestWaveWait},
+        {"no wave", "RIFF but nothing else", Kind::NotAWave, 0, defaultSoundSeconds()},
+    };
+    for (const auto& c : cases) {
+        const WaveLength wave = waveLength(c.bytes, c.bytes.size());
+        EXPECT_EQ(wave.kind, c.kind) << c.what;
+        EXPECT_NEAR(wave.seconds, c.seconds, 1e-4) << c.what;
+        EXPECT_NEAR(waveWaitSeconds(wave), c.wait, 1e-4) << c.what;
+    }
+}
+
+TEST(WaveData, AFileIsMeasuredByItsSizeWithoutReadingItsAudio) {
+    testing::TempFolder folder;
+    const std::string tone = toneWave(2.0, 440, 22050);
+    const struct {
+        const char* what;
+        std::string bytes;
+        double seconds;
+    } cases[] = {
+        {"whole", tone, 2.0},
+        {"cut to a quarter of its audio", tone.substr(0, 44 + 22050), 0.5},
+        {"data size beyond the file", patched(tone, kDataSizeAt, 0xFFFFFFF0, 4), 2.0},
+    };
+    for (const auto& c : cases) {
+        const WaveLength wave = waveFileLength(folder.write("w.WAV", c.bytes));
+        EXPECT_EQ(wave.kind, WaveLength::Kind::Sound) << c.what;
+        EXPECT_NEAR(wave.seconds, c.seconds, 1e-4) << c.what;
+    }
 }
 
 TEST(WaveData, DefaultSoundIsShortAndAudible) {

@@ -129,6 +129,56 @@ TEST_F(SdlSound, MissingOrBrokenFilePlaysTheDefaultSoundInBothModes) {
     }
 }
 
+// Waves whose headers lie, as files: what a request sounds and for how long it holds a wait.
+struct LyingWave {
+    const char* what;
+    std::string bytes;
+    double seconds;
+    bool silent;
+};
+
+std::string withField(std::string wave, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        wave[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return wave;
+}
+
+std::vector<LyingWave> lyingWaves() {
+    const std::string tone = toneWave(0.3, 660);
+    return {
+        {"byte rate 1", withField(tone, 28, 1), 0.3, false},
+        {"sample rate 1", withField(tone, 24, 1), 0, true},
+        {"data size beyond the file", withField(tone, 40, 0x7FFFFFF0), 0.3, false},
+    };
+}
+
+// Each request is measured by an asynchronous start, which holds nothing; the waits that follow
+// end in the wave's own time, bounded however the header lies.
+void playLyingWaves(SdlWavePlayer& waves, const testing::TempFolder& folder) {
+    for (const LyingWave& w : lyingWaves()) {
+        const std::string file = folder.write("fapai.WAV", w.bytes);
+        waves.playAsync(file);
+        EXPECT_NEAR(waves.lastSeconds(), w.seconds, 0.01) << w.what;
+        EXPECT_EQ(waves.lastWasSilent(), w.silent) << w.what;
+        EXPECT_FALSE(waves.lastWasDefault()) << w.what;
+        waves.stop();
+        waves.playWait(file);
+    }
+}
+
+TEST_F(SdlSound, LyingHeadersSoundTheAudioTheFileHolds) {
+    SdlWavePlayer waves;
+    playLyingWaves(waves, folder);
+}
+
+TEST(SdlNoDevice, LyingHeadersKeepThePaceOfTheAudioTheFileHolds) {
+    AudioDriver driver("no-such-driver");
+    testing::TempFolder folder;
+    SdlWavePlayer waves;
+    playLyingWaves(waves, folder);
+}
+
 TEST_F(SdlSound, StartingAWaveEndsThePlayingOneAndStopCutsItOff) {
     SdlWavePlayer waves;
     const auto start = std::chrono::steady_clock::now();
