@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "assets/AssetFiles.h"
 #include "dialogs/AvatarNick.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/Spinner.h"
@@ -99,6 +98,7 @@ TEST_F(NewPlayerFixture, SexSwitchesTheAvatarRangeAndItsNickname) {
     EXPECT_EQ(text(name()), AvatarNick(12));
     EXPECT_EQ(get<Spinner>("UpdnPhoto")->minimum(), 12);
     EXPECT_EQ(get<Spinner>("UpdnPhoto")->maximum(), 23);
+    testing::saveScreenshot(dialog, "new-player");
 
     click(arrow("UpdnPhoto", "up"));
     EXPECT_TRUE(showsAvatar(13));
@@ -178,15 +178,6 @@ TEST_F(NewPlayerFixture, ARuleOptionClickedIsKeptAfterBack) {
     EXPECT_EQ(state.PlayerName, "earlier") << "back stores no profile";
     EXPECT_EQ(back, 1);
     EXPECT_EQ(accepted, 0);
-}
-
-TEST(NewPlayerDialog, Screenshot) {
-    ModuleState state;
-    QPixmap sheet = loadOptionalPicture(assetfile::kAvatarSheet);
-    NewPlayerDialog dialog(state, sheet.isNull() ? numberedSheet() : sheet);
-    testing::showAndWait(dialog);
-    QTest::mouseClick(control<QRadioButton>(dialog, "OptGirl"), Qt::LeftButton);
-    testing::saveScreenshot(dialog, "new-player");
 }
 
 TEST(NewPlayerDialog, WithoutAnAvatarSheetTheFrameStaysEmpty) {
