@@ -49,22 +49,22 @@ void playTurns(Game& t, int turns) {
     for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
         s.CurCard = ++s.DrawPos;
         s.CurSource = 7;
-        s.StepText = "出摸进牌";
+        s.StepText = TableStep::出摸进牌;
         const int taker = nextSeatOf(drawer);
         EvaluateHand(t, taker);
-        if (s.CurCode != 0 && s.StatusText != "胡牌") {
+        if (s.CurCode != 0 && s.StatusText != TableStatus::胡牌) {
             整理牌列(t, taker, OpList{97});
             takeAndPlay(s, taker);
         } else {
             nextSlot(s.Hand[drawer], s.Deck[s.CurCard]) = CardSlot{0, s.CurCard, 5};
         }
-        s.StatusText = "忙";
+        s.StatusText = TableStatus::忙;
         drawer = taker;
     }
     // The position: the next card, offered to a seat or drawn by it.
     s.CurCard = ++s.DrawPos;
     s.CurSource = turns % 2 == 0 ? 7 : 2;
-    s.StepText = s.CurSource == 7 ? "出摸进牌" : "摸牌";
+    s.StepText = s.CurSource == 7 ? TableStep::出摸进牌 : TableStep::摸牌;
     s.CurCode = 0;
 }
 
@@ -78,7 +78,7 @@ std::vector<Position> positions() {
     for (unsigned seed = 1; seed <= 32; ++seed) {
         auto table = std::make_unique<HeadlessTable>();
         testing::dealFromSeed(table->s, seed);
-        table->s.StatusText = "忙";
+        table->s.StatusText = TableStatus::忙;
         playTurns(table->table, 4 + static_cast<int>(seed % 11));
         list.push_back(Position{std::move(table), static_cast<int>(seed % 3) + 1});
     }
@@ -92,7 +92,7 @@ void BM_EvaluateHand(benchmark::State& state) {
         Position& p = list[i];
         i = (i + 1) % list.size();
         p.table->s.CurCode = 0;
-        p.table->s.StatusText = "忙";
+        p.table->s.StatusText = TableStatus::忙;
         EvaluateHand(p.table->table, p.seat);
         benchmark::DoNotOptimize(p.table->s.CurCode);
     }

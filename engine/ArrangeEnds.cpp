@@ -27,7 +27,7 @@ int fourthCardCode(const GameState& s, int c, bool big) {
         case 202:
         case 206:
             // A card played from a hand does not complete a laid 碰; the seat's own draw does.
-            if (s.StepText == "出手中牌" && s.CurSource != 2) {
+            if (s.StepText == TableStep::出手中牌 && s.CurSource != 2) {
                 return 0;
             }
             return pao;

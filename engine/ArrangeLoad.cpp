@@ -17,10 +17,6 @@ bool keepsItsCode(const CardSlot& c) {
     return c.Code == 201 || c.Code == 205 || c.State == 1;
 }
 
-bool isPickTag(const std::string& tag) {
-    return tag.size() == 1 && tag[0] >= '1' && tag[0] <= '8';
-}
-
 // The card in play always enters a trial as state 7, whatever its source; a card the seat
 // already holds (the dealer's 21st card at the deal) is not entered a second time.
 void placeCurrentCard(Run& r, SeatHand& trial) {
@@ -178,9 +174,9 @@ void loadSelection(Run& r) {
                 c.Code = 0;
             }
             CardSprite& sprite = r.s.controls.cmdCARD[hand[kind][copy].Card];
-            if (isPickTag(sprite.Tag)) {
+            if (IsPickTag(sprite.Tag)) {
                 c.State = 8;
-                sprite.Tag = "Normal";
+                sprite.Tag = CardTag::Normal;
             }
         }
     }

@@ -175,7 +175,7 @@ void PlayEventSound(Game& t, int code) {
     } else if (code == 94) {
         stopMusic(t);
     }
-    if (s.StatusText == "胡牌") {
+    if (s.StatusText == TableStatus::胡牌) {
         showCaption(s, "胡");
         speak(t, "胡.WAV", false);
     }

@@ -17,7 +17,7 @@ bool hasCopyInState(const GameState& s, int seat, int kind, int state) {
 
 }  // namespace
 
-bool 臭牌(Game& t, int seat, const std::string& mode) {
+bool 臭牌(Game& t, int seat, ChouTake take) {
     checkSeat(seat);
     const GameState& s = t.s;
     checkCard(s.CurCard);
@@ -25,13 +25,13 @@ bool 臭牌(Game& t, int seat, const std::string& mode) {
     checkKind(kind);
     const int after = nextSeatOf(seat);
     const int before = nextSeatOf(after);
-    if (mode == "碰") {
-        return s.ChouFlags[seat][kind] || hasCopyInState(s, after, kind, 5) ||
-               hasCopyInState(s, before, kind, 5);
-    }
-    if (mode == "吃") {
-        return hasCopyInState(s, seat, kind, 5) || hasCopyInState(s, seat, kind, 6) ||
-               hasCopyInState(s, before, kind, 5);
+    switch (take) {
+        case ChouTake::碰:
+            return s.ChouFlags[seat][kind] || hasCopyInState(s, after, kind, 5) ||
+                   hasCopyInState(s, before, kind, 5);
+        case ChouTake::吃:
+            return hasCopyInState(s, seat, kind, 5) || hasCopyInState(s, seat, kind, 6) ||
+                   hasCopyInState(s, before, kind, 5);
     }
     return false;
 }

@@ -64,8 +64,8 @@ void dealCards(Game& t) {
 void openHand(Game& t) {
     GameState& s = t.s;
     s.AbortFlag = false;
-    s.StatusText = "开局";
-    ShowGroup(t, "吃牌");
+    s.StatusText = TableStatus::开局;
+    ShowGroup(t, ShowGroupMode::吃牌);
     for (auto& kinds : s.ChouFlags) {
         kinds.fill(false);
     }
@@ -75,10 +75,10 @@ void openHand(Game& t) {
     s.PrevSeat = nextSeatOf(s.NextSeat);
     EvaluateHand(t, s.DealerSeat);
     整理牌列(t, s.CurSeat, CommitBestOps());
-    s.StepText = "开牌";
-    PlayCard(t, "出手中牌");
-    if (s.StatusText != "胡牌") {
-        s.StatusText = "闲";
+    s.StepText = TableStep::开牌;
+    PlayCard(t, PlayCardAction::出手中牌);
+    if (s.StatusText != TableStatus::胡牌) {
+        s.StatusText = TableStatus::闲;
     }
 }
 
@@ -98,18 +98,18 @@ void DealHand(Game& t) {
     hidePrompts(s);
     s.牌局数 += 1;
     // A deal already under way (a tick or command served during its waits) is left to finish.
-    if (s.StepText == "发牌") {
+    if (s.StepText == TableStep::发牌) {
         return;
     }
-    s.StepText = "发牌";
+    s.StepText = TableStep::发牌;
     t.timers.tmrPlay->setEnabled(false);
     s.controls.剩余牌数.Visible = false;
     giveEveryCardTheBack(s);
-    DealAnimation(t, "发牌");
+    DealAnimation(t, DealStage::发牌);
     Delay(t.svc.pump, kAfterStack);
     clearHands(s);
     dealCards(t);
-    DealAnimation(t, "底牌");
+    DealAnimation(t, DealStage::底牌);
     openHand(t);
     handOverToPlayTimer(t);
 }

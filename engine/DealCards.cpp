@@ -72,7 +72,7 @@ void dealTwentyFirst(Game& t, int kind) {
     s.controls.bringToFront(kDealtCards);
     c.Picture = CardPicture::face(kind);
     const CardSpot& spot = s.SlotTable[s.CurSeat][21];
-    MoveCard(t, "动画", kDealtCards, spot.Left, spot.Top);
+    MoveCard(t, CardMotion::动画, kDealtCards, spot.Left, spot.Top);
     s.CurSource = 0;
     s.CurCode = 0;
     s.CurCard = kDealtCards;

@@ -1,8 +1,5 @@
 #pragma once
 // The engine's procedures, one file each, all on the Game. Names are the game's own.
-#include <string>
-#include <string_view>
-
 #include "engine/Game.h"
 
 namespace korvel {
@@ -13,13 +10,18 @@ int 整理牌列(Game& t, int seat, const OpList& ops);
 // Evaluate.cpp: the best arrangement of a seat with the card in play; the take in CurCode,
 // CanChi for seat 1, and the win.
 void EvaluateHand(Game& t, int seat);
-// Chou.cpp: true when the seat may not take the card in play by "碰" or "吃".
-bool 臭牌(Game& t, int seat, const std::string& mode);
+// Chou.cpp: true when the seat may not take the card in play by 碰 or by 吃.
+enum class ChouTake { 碰, 吃 };
+bool 臭牌(Game& t, int seat, ChouTake take);
 
-// Layout.cpp: the table geometry and the deal stack ("发牌"), the stock ("底牌").
-void DealAnimation(Game& t, const std::string& mode);
-// MoveCard.cpp: moves card control `card` to (left, top) in the manner of `mode`.
-void MoveCard(Game& t, std::string_view mode, int card, int left, int top);
+// Layout.cpp: the table geometry and the deal stack (发牌), or the stock (底牌).
+enum class DealStage { 发牌, 底牌 };
+void DealAnimation(Game& t, DealStage stage);
+// MoveCard.cpp: moves card control `card` to (left, top): at once (快速, 出摸进牌), in ten steps
+// that slow down on a won hand (动画), in eight steps (摸牌, 出手中牌, 亮底牌), or blinks it
+// where it lies (闪烁).
+enum class CardMotion { 快速, 动画, 摸牌, 出手中牌, 出摸进牌, 亮底牌, 闪烁 };
+void MoveCard(Game& t, CardMotion motion, int card, int left, int top);
 // Calls.cpp: the spoken call or card name, its caption, and the music codes 92 and 94.
 void PlayEventSound(Game& t, int code);
 // Deal.cpp.
@@ -27,17 +29,20 @@ void ShuffleDeck(Game& t);
 void DealHand(Game& t);
 void StartNewGame(Game& t);
 
-// ShowGroup.cpp: lays the group of CurCode for CurSeat ("吃牌"), or restores the row ("复原").
-void ShowGroup(Game& t, const std::string& mode);
-// PlayCard.cpp: "出手中牌" (a card from CurSeat's hand) or "出摸进牌" (the drawn card stays).
-void PlayCard(Game& t, const std::string& action);
+// ShowGroup.cpp: lays the group of CurCode for CurSeat (吃牌), or restores the row (复原).
+enum class ShowGroupMode { 吃牌, 复原 };
+void ShowGroup(Game& t, ShowGroupMode mode);
+// PlayCard.cpp: a card from CurSeat's hand (出手中牌), or the drawn card stays (出摸进牌).
+enum class PlayCardAction { 出手中牌, 出摸进牌 };
+void PlayCard(Game& t, PlayCardAction action);
 
 // PlayStep.cpp: one step of the turn engine.
 void PlayStep(Game& t);
 // PlayTimer.cpp: the tick of the 200 ms play timer.
 void tmrPlay_Timer(Game& t);
 
-// Prompts.cpp: the action panel's question to the human ("是否胡牌", "吃碰", "碰牌").
-int AskHuman(Game& t, const std::string& question);
+// Prompts.cpp: the action panel's question to the human: the win, a 吃 or 碰, a 碰 only.
+enum class HumanQuestion { 是否胡牌, 吃碰, 碰牌 };
+int AskHuman(Game& t, HumanQuestion question);
 
 }  // namespace korvel

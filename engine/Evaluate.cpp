@@ -92,7 +92,7 @@ bool consider(GameState& s, int seat, bool opening, int left, const TrialScore& 
 void tryInTurn(Game& t, int seat, const PreparedRows& prepared, const arrange::Loaded& loaded,
                const TrialTally& base, Best& best) {
     RowRunner rows(t, seat, loaded, base);
-    const bool opening = t.s.StepText == "开牌";
+    const bool opening = t.s.StepText == TableStep::开牌;
     for (int i = 1; i <= t.module.StrategyCount; ++i) {
         TrialScore score;
         const int left = rows.run(compiledRow(prepared, i), score);
@@ -111,7 +111,7 @@ bool tryShared(Game& t, int seat, const PreparedRows& prepared, const arrange::L
         return false;
     }
     GameState& s = t.s;
-    const bool opening = s.StepText == "开牌";
+    const bool opening = s.StepText == TableStep::开牌;
     int kept = 0;
     for (int i = 1; i <= t.module.StrategyCount; ++i) {
         const RowOutcome& out = shared.outcome(i);

@@ -116,7 +116,7 @@ TrialScore scoreTrial(const SeatHand& trial, int curCode) {
 }
 
 bool isEligible(const GameState& s, const TrialScore& score) {
-    return isEligible(s.StepText == "开牌", s.CurCode, score);
+    return isEligible(s.StepText == TableStep::开牌, s.CurCode, score);
 }
 
 LeftOver countLeftOver(const SeatHand& kept) {
@@ -132,14 +132,14 @@ LeftOver countLeftOver(const SeatHand& kept) {
 }
 
 void checkTake(GameState& s, int kind, const LeftOver& left, int laidCards) {
-    if (s.StepText == "出手中牌" && left.complete()) {
+    if (s.StepText == TableStep::出手中牌 && left.complete()) {
         s.CurCode = 0;  // a card just played from a hand is not taken by a complete hand
     }
     if (s.CurCode == 0) {
         return;
     }
     KindCopies& copies = s.WorkHand2[kind];
-    const bool tooManyLaid = s.StatusText != "胡牌" && laidCards >= 15;
+    const bool tooManyLaid = s.StatusText != TableStatus::胡牌 && laidCards >= 15;
     for (const CardSlot& c : copies) {
         if (c.State == 8 && (c.Code == 0 || tooManyLaid)) {
             s.CurCode = 0;

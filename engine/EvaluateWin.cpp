@@ -57,16 +57,16 @@ std::string winText(int seat, int handXi, bool selfDrawn, const std::string& pat
 
 void testWin(Game& t, int seat, const LeftOver& left) {
     GameState& s = t.s;
-    if (s.StepText == "出手中牌" || !left.complete()) {
+    if (s.StepText == TableStep::出手中牌 || !left.complete()) {
         return;
     }
     const HandCount n = countHand(s.WorkHand2);
     s.HandXi = 3 * (n.xiUnits / 36);  // rounded down to a multiple of 3
-    const int selfDrawBonus = s.StepText == "摸牌" ? 3 : 0;
+    const int selfDrawBonus = s.StepText == TableStep::摸牌 ? 3 : 0;
     if (s.HandXi < 15) {
         return;
     }
-    s.StatusText = "胡牌";
+    s.StatusText = TableStatus::胡牌;
     s.DealerSeat = seat;
     const bool d = t.module.RuleVariant == 2 && n.sentenceCards == 0;
     const RedPatternRow row = RedPattern(n.redCards, d);

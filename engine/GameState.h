@@ -7,6 +7,7 @@
 #include "engine/CardModel.h"
 #include "engine/Geometry.h"
 #include "engine/TableControls.h"
+#include "engine/TablePhase.h"
 
 namespace korvel {
 
@@ -32,10 +33,10 @@ struct GameState {
     int DealerSeat = 0;
     int DealStart = 0;
 
-    // Phase strings.
-    std::string StatusText;  // 新游戏 开局 闲 忙 胡牌 退出
-    std::string StepText;  // 新游戏 发牌 开牌 出手中牌 出摸进牌 摸牌 摸起粑块 臭庄
-    std::string LastMeldText;  // 跑提偎 吃牌
+    // Phase.
+    TableStatus StatusText = TableStatus::新游戏;
+    TableStep StepText = TableStep::新游戏;
+    LastMeld LastMeldText = LastMeld::None;
 
     // Counters and skip states.
     IndexedArray<int, 1, 3> PaoCount;

@@ -96,10 +96,10 @@ void computeGeometry(GameState& s, const TableMetrics& m) {
 // Stacked cards show the template's picture: none, so they lie face down.
 void stackCard(Game& t, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
-    c.Tag = "Normal";
+    c.Tag = CardTag::Normal;
     t.s.controls.bringToFront(card);
     c.Picture = t.s.controls.cmdCARD[0].Picture;
-    MoveCard(t, "快速", card, left, top);
+    MoveCard(t, CardMotion::快速, card, left, top);
 }
 
 void stackCardsToDeal(Game& t, const TableMetrics& m) {
@@ -136,13 +136,16 @@ TableMetrics MeasureTable(const GameState& s) {
     return m;
 }
 
-void DealAnimation(Game& t, const std::string& mode) {
+void DealAnimation(Game& t, DealStage stage) {
     const TableMetrics m = MeasureTable(t.s);
-    if (mode == "发牌") {
-        computeGeometry(t.s, m);
-        stackCardsToDeal(t, m);
-    } else if (mode == "底牌") {
-        layStock(t, m);
+    switch (stage) {
+        case DealStage::发牌:
+            computeGeometry(t.s, m);
+            stackCardsToDeal(t, m);
+            break;
+        case DealStage::底牌:
+            layStock(t, m);
+            break;
     }
 }
 

@@ -1,8 +1,5 @@
 #include "engine/MoveCard.h"
 
-#include <optional>
-#include <string_view>
-
 #include "engine/Engine.h"
 #include "platform/Numeric.h"
 
@@ -18,15 +15,8 @@ struct SlideKind {
     bool slowerWhenWon = false;
 };
 
-std::optional<SlideKind> slideOf(std::string_view mode) {
-    if (mode == "动画") {
-        return SlideKind{10, true};
-    }
-    if (mode == "摸牌" || mode == "出手中牌" || mode == "亮底牌") {
-        return SlideKind{8, false};
-    }
-    return std::nullopt;
-}
+constexpr SlideKind kAnimated{10, true};
+constexpr SlideKind kEightSteps{8, false};
 
 // One axis of a slide. The model holds whole twips, so the exact position is carried here and
 // the card shows the nearest twip; a card that something else moved during a pause is taken
@@ -49,7 +39,7 @@ struct Axis {
 // Events are served only in the pauses between the steps; without a pause nobody can see a
 // step, so the card goes straight to the end (the headless table plays with no animation time).
 bool pausesBetweenSteps(const Game& t, const SlideKind& kind) {
-    return t.s.AnimDelay > 0 || (kind.slowerWhenWon && t.s.StatusText == "胡牌");
+    return t.s.AnimDelay > 0 || (kind.slowerWhenWon && t.s.StatusText == TableStatus::胡牌);
 }
 
 void slide(Game& t, const SlideKind& kind, int card, int left, int top) {
@@ -65,7 +55,7 @@ void slide(Game& t, const SlideKind& kind, int card, int left, int top) {
     for (int step = 1; step < kind.parts; ++step) {
         c.Left = x.advance(c.Left);
         c.Top = y.advance(c.Top);
-        if (kind.slowerWhenWon && t.s.StatusText == "胡牌") {
+        if (kind.slowerWhenWon && t.s.StatusText == TableStatus::胡牌) {
             Delay(t.svc.pump, kWonHandPause);
         }
         Delay(t.svc.pump, t.s.AnimDelay);
@@ -92,15 +82,25 @@ int SlideDistance(double from, double to) {
     return nearest(to - from);
 }
 
-void MoveCard(Game& t, std::string_view mode, int card, int left, int top) {
+void MoveCard(Game& t, CardMotion motion, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
-    if (mode == "快速" || mode == "出摸进牌") {
-        c.Left = left;
-        c.Top = top;
-    } else if (const auto kind = slideOf(mode)) {
-        slide(t, *kind, card, left, top);
-    } else if (mode == "闪烁") {
-        blink(t, card);
+    switch (motion) {
+        case CardMotion::快速:
+        case CardMotion::出摸进牌:
+            c.Left = left;
+            c.Top = top;
+            break;
+        case CardMotion::动画:
+            slide(t, kAnimated, card, left, top);
+            break;
+        case CardMotion::摸牌:
+        case CardMotion::出手中牌:
+        case CardMotion::亮底牌:
+            slide(t, kEightSteps, card, left, top);
+            break;
+        case CardMotion::闪烁:
+            blink(t, card);
+            break;
     }
 }
 

@@ -36,8 +36,8 @@ void OpenTable(Game& t, const std::function<void()>& startMusic) {
     c.Cbo胡牌记录.Caption = heading;
 
     s.DealerSeat = 1;
-    s.StepText = "新游戏";
-    s.StatusText = "新游戏";
+    s.StepText = TableStep::新游戏;
+    s.StatusText = TableStatus::新游戏;
     s.AnimDelay = 0.03f;
     t.timers.tmrStartGame->setEnabled(true);
 }

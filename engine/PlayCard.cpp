@@ -38,7 +38,7 @@ std::optional<ChosenCopy> waitForHumanCard(Game& t) {
             return std::nullopt;
         }
         if (auto pick = FindCardTaggedToPlay(s, s.CurSeat)) {
-            sprite(t, s.Hand[s.CurSeat][pick->kind][pick->copy].Card).Tag = "Normal";
+            sprite(t, s.Hand[s.CurSeat][pick->kind][pick->copy].Card).Tag = CardTag::Normal;
             s.controls.自动出牌按钮.Visible = false;
             return pick;
         }
@@ -70,7 +70,7 @@ void playCopy(Game& t, const ChosenCopy& pick) {
     card.DisabledPicture = CardPicture::face(pick.kind);
     s.controls.bringToFront(s.CurCard);
     const CardSpot spot = s.DiscardCursor[s.CurSeat];
-    MoveCard(t, "出手中牌", s.CurCard, spot.Left, spot.Top);
+    MoveCard(t, CardMotion::出手中牌, s.CurCard, spot.Left, spot.Top);
     card.DisabledPicture = CardPicture::greyFace(pick.kind);
 }
 
@@ -78,10 +78,10 @@ void closeUpAfterPlay(Game& t) {
     GameState& s = t.s;
     SlotRow& row = s.SlotTable[s.CurSeat];
     auto moved = [&](int shifted, int slot) {
-        MoveCard(t, "快速", shifted, row[slot].Left, row[slot].Top);
+        MoveCard(t, CardMotion::快速, shifted, row[slot].Left, row[slot].Top);
         s.controls.bringToFront(s.CurCard);
     };
-    if (s.StepText == "开牌") {
+    if (s.StepText == TableStep::开牌) {
         PullRowFromSpot(row, s.CurCard, moved);
     } else {
         // A card lying only on the current-card spot leaves the row as it is.
@@ -92,7 +92,7 @@ void closeUpAfterPlay(Game& t) {
 void playFromHand(Game& t) {
     GameState& s = t.s;
     checkSeat(s.CurSeat);
-    if ((s.LastMeldText == "跑提偎" || s.CurSeat == 1) && winTakenBeforePlay(t)) {
+    if ((s.LastMeldText == LastMeld::跑提偎 || s.CurSeat == 1) && winTakenBeforePlay(t)) {
         return;
     }
     if (AdvanceSkipState(s)) {
@@ -116,7 +116,7 @@ void playFromHand(Game& t) {
     playCopy(t, *pick);
     closeUpAfterPlay(t);
     t.observer->onPlay(s, seat, s.CurCard);
-    s.StepText = "出手中牌";
+    s.StepText = TableStep::出手中牌;
     PassTurn(s);
 }
 
@@ -124,14 +124,14 @@ void playFromHand(Game& t) {
 void showDrawnCard(Game& t) {
     GameState& s = t.s;
     checkSeat(s.CurSeat);
-    s.StepText = "出摸进牌";
+    s.StepText = TableStep::出摸进牌;
     CardSprite& card = sprite(t, s.CurCard);
     const int k = s.Deck[s.CurCard];
     card.Enabled = false;
     card.DisabledPicture = CardPicture::face(k);
     s.controls.bringToFront(s.CurCard);
     const CardSpot spot = s.DiscardCursor[s.CurSeat];
-    MoveCard(t, "出摸进牌", s.CurCard, spot.Left, spot.Top);
+    MoveCard(t, CardMotion::出摸进牌, s.CurCard, spot.Left, spot.Top);
     card.DisabledPicture = CardPicture::greyFace(k);
     t.observer->onShow(s, s.CurSeat, s.CurCard);
     PassTurn(s);
@@ -139,17 +139,18 @@ void showDrawnCard(Game& t) {
 
 }  // namespace
 
-void PlayCard(Game& t, const std::string& action) {
+void PlayCard(Game& t, PlayCardAction action) {
     t.s.controls.Pic碰.Visible = false;
     if (t.s.AbortFlag) {
         return;
     }
-    if (action == "出手中牌") {
-        playFromHand(t);
-    } else if (action == "出摸进牌") {
-        showDrawnCard(t);
-    } else {
-        PassTurn(t.s);
+    switch (action) {
+        case PlayCardAction::出手中牌:
+            playFromHand(t);
+            break;
+        case PlayCardAction::出摸进牌:
+            showDrawnCard(t);
+            break;
     }
 }
 

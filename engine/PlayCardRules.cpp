@@ -15,14 +15,14 @@ bool AdvanceSkipState(GameState& s) {
     if (count == 10) {
         count = 11;
         if (!dealer) {
-            s.StepText = "摸起粑块";
+            s.StepText = TableStep::摸起粑块;
             return true;
         }
         return false;
     }
     if (count == 11 && dealer) {
         count = 12;
-        s.StepText = "摸起粑块";
+        s.StepText = TableStep::摸起粑块;
         return true;
     }
     return false;
@@ -33,7 +33,7 @@ std::optional<ChosenCopy> FindCardTaggedToPlay(const GameState& s, int seat) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (int copy = 1; copy <= kCopies; ++copy) {
             const int card = s.Hand[seat][kind][copy].Card;
-            if (card != 0 && s.controls.cmdCARD[card].Tag == "出牌") {
+            if (card != 0 && s.controls.cmdCARD[card].Tag == CardTag::出牌) {
                 return ChosenCopy{kind, copy, 0};
             }
         }

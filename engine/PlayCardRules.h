@@ -14,7 +14,7 @@ void PassTurn(GameState& s);
 
 // A seat dealt two 提 (PaoCount 10) skips its first turn to play unless it deals; the dealer
 // plays that turn (11) and skips its second (12). Advances PaoCount and, for a skip, sets
-// StepText "摸起粑块"; returns true when CurSeat does not play now.
+// StepText 摸起粑块; returns true when CurSeat does not play now.
 bool AdvanceSkipState(GameState& s);
 
 // The copy of `seat`'s hand whose card carries the tag "出牌" (kind order, then copy order),

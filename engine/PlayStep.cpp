@@ -9,18 +9,18 @@ using playstep::Then;
 // 跑/提 skips and discards ask for.
 void PlayStep(Game& t) {
     GameState& s = t.s;
-    if (s.StatusText == "胡牌") {
+    if (s.StatusText == TableStatus::胡牌) {
         return;
     }
     // "摸起粑块": the previous seat skipped its play, and this seat draws at once.
     Then then = Then::CurSeatDraws;
-    if (s.StepText == "开牌") {
+    if (s.StepText == TableStep::开牌) {
         // The dealer found nothing it may give up at its opening play. Its 21st card is still
         // in its hand, so it is not offered round: the next seat draws.
         playstep::SetCurSeat(s, nextSeatOf(s.CurSeat));
-    } else if (s.StepText == "出手中牌") {
+    } else if (s.StepText == TableStep::出手中牌) {
         then = playstep::OfferPlayedCard(t);
-    } else if (s.StepText != "摸起粑块") {
+    } else if (s.StepText != TableStep::摸起粑块) {
         // As a rule "出摸进牌": the drawn card left face up is offered to this seat.
         then = playstep::OfferToCurSeat(t);
     }

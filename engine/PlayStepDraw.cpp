@@ -28,20 +28,20 @@ void waitForHumanDraw(Game& t) {
 // the stock is used up (a drawn hand).
 bool drawCard(Game& t) {
     GameState& s = t.s;
-    s.StepText = "摸牌";
+    s.StepText = TableStep::摸牌;
     if (s.AbortFlag) {
         return false;
     }
     s.DrawPos = s.DrawPos + 1;
     if (s.DrawPos > kCards) {
-        s.StepText = "臭庄";
+        s.StepText = TableStep::臭庄;
         return false;
     }
     CardSprite& card = s.controls.cmdCARD[s.DrawPos];
     card.Enabled = true;
     s.controls.bringToFront(s.DrawPos);
     const CardSpot& spot = s.SlotTable[s.CurSeat][21];
-    MoveCard(t, "摸牌", s.DrawPos, spot.Left, spot.Top);
+    MoveCard(t, CardMotion::摸牌, s.DrawPos, spot.Left, spot.Top);
     s.CurCode = 0;
     s.CurCard = s.DrawPos;
     s.CurSource = 2;
@@ -62,7 +62,7 @@ void makeWei(Game& t) {
         }
     }
     AddCardEntry(t, s.CurSeat, code, s.CurSource);
-    ShowGroup(t, "吃牌");
+    ShowGroup(t, ShowGroupMode::吃牌);
     EvaluateHand(t, s.CurSeat);
     整理牌列(t, s.CurSeat, CommitBestOps());
     PlayAfterTake(t);
@@ -107,7 +107,7 @@ bool winOnDrawnCard(Game& t) {
     if (WinTaken(t, s.CurSeat)) {
         return true;
     }
-    s.StepText = "出摸进牌";
+    s.StepText = TableStep::出摸进牌;
     if (inDrawersPao) {
         return false;
     }
@@ -124,7 +124,7 @@ bool winOnDrawnCard(Game& t) {
 // 跑 of the drawn card by the other seats: a 坎, 偎 or laid 碰 takes it.
 bool paoByOthers(Game& t, Then& then) {
     GameState& s = t.s;
-    s.StepText = "出摸进牌";
+    s.StepText = TableStep::出摸进牌;
     for (int seat : {s.NextSeat, s.PrevSeat}) {
         s.CurSource = 7;
         s.CurCode = 0;
@@ -141,23 +141,23 @@ bool paoByOthers(Game& t, Then& then) {
 // 碰 of the drawn card by the other seats; a pass here bars nothing.
 bool pengByOthers(Game& t) {
     GameState& s = t.s;
-    s.StepText = "出摸进牌";
+    s.StepText = TableStep::出摸进牌;
     for (int seat : {s.NextSeat, s.PrevSeat}) {
         s.CurSource = 7;
         s.CurCode = 0;
-        if (臭牌(t, seat, "碰")) {
+        if (臭牌(t, seat, ChouTake::碰)) {
             continue;
         }
         EvaluateHand(t, seat);
         if (seat == 1 && !s.AutoPlay) {
-            s.CurCode = AskHuman(t, "碰牌");
+            s.CurCode = AskHuman(t, HumanQuestion::碰牌);
         }
-        s.StatusText = "忙";
+        s.StatusText = TableStatus::忙;
         if (IsPengCode(s.CurCode)) {
             SetCurSeat(s, seat);
             整理牌列(t, s.CurSeat, CommitBestOps());
             Delay(t.svc.pump, 0.8);
-            ShowGroup(t, "吃牌");
+            ShowGroup(t, ShowGroupMode::吃牌);
             PlayAfterTake(t);
             return true;
         }
@@ -169,20 +169,20 @@ bool chiByDrawer(Game& t) {
     GameState& s = t.s;
     s.CurSource = 2;
     s.CurCode = 0;
-    if (臭牌(t, s.CurSeat, "吃")) {
+    if (臭牌(t, s.CurSeat, ChouTake::吃)) {
         return false;
     }
     EvaluateHand(t, s.CurSeat);
     if (s.CurSeat == 1 && s.CanChi && !s.AutoPlay) {
-        s.CurCode = AskHuman(t, "吃碰");
+        s.CurCode = AskHuman(t, HumanQuestion::吃碰);
     }
-    s.StatusText = "忙";
+    s.StatusText = TableStatus::忙;
     if (s.CurCode == 0) {
         return false;
     }
     Delay(t.svc.pump, 0.8);
     整理牌列(t, s.CurSeat, CommitBestOps());
-    ShowGroup(t, "吃牌");
+    ShowGroup(t, ShowGroupMode::吃牌);
     LayFurtherGroups(t);
     PlayAfterTake(t);
     return true;
@@ -193,7 +193,7 @@ void leaveDrawnCard(Game& t) {
     GameState& s = t.s;
     AddCardEntry(t, s.CurSeat, 0, 6);
     s.CurCode = 0;
-    PlayCard(t, "出摸进牌");
+    PlayCard(t, PlayCardAction::出摸进牌);
 }
 
 // The drawn card after the win checks: the drawer's 跑, the others' 跑 and 碰, the drawer's 吃,

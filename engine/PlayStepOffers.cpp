@@ -24,17 +24,17 @@ bool paoOfPlayedCard(Game& t, int seat, Then& then) {
 bool pengOfPlayedCard(Game& t) {
     GameState& s = t.s;
     const int seat = s.NextSeat;
-    if (臭牌(t, seat, "碰")) {
+    if (臭牌(t, seat, ChouTake::碰)) {
         return false;
     }
     EvaluateHand(t, seat);
     if (seat == 1 && !s.AutoPlay) {
-        s.CurCode = AskHuman(t, "碰牌");
+        s.CurCode = AskHuman(t, HumanQuestion::碰牌);
     }
     if (IsPengCode(s.CurCode)) {
         SetCurSeat(s, seat);
         整理牌列(t, s.CurSeat, CommitBestOps());
-        ShowGroup(t, "吃牌");
+        ShowGroup(t, ShowGroupMode::吃牌);
         PlayAfterTake(t);
         return true;
     }
@@ -80,18 +80,18 @@ Then OfferToCurSeat(Game& t) {
     GameState& s = t.s;
     s.CurSource = 7;
     s.CurCode = 0;
-    if (!臭牌(t, s.CurSeat, "吃")) {
+    if (!臭牌(t, s.CurSeat, ChouTake::吃)) {
         EvaluateHand(t, s.CurSeat);
-        s.StatusText = "忙";
+        s.StatusText = TableStatus::忙;
         if (s.CurSeat == 1 && s.CanChi && !s.AutoPlay) {
-            s.CurCode = AskHuman(t, "吃碰");
+            s.CurCode = AskHuman(t, HumanQuestion::吃碰);
         }
         if (s.ChouFlags[s.CurSeat][KindInPlay(s)] && IsPengCode(s.CurCode)) {
             s.CurCode = 0;
         }
         if (s.CurCode != 0) {
             整理牌列(t, s.CurSeat, CommitBestOps());
-            ShowGroup(t, "吃牌");
+            ShowGroup(t, ShowGroupMode::吃牌);
             LayFurtherGroups(t);
             PlayAfterTake(t);
             return Then::StepEnds;

@@ -18,7 +18,7 @@ void SetCurSeat(GameState& s, int seat);
 bool IsPengCode(int code);
 
 // The win check of a seat: true when the win is taken (the step ends); a declined win of the
-// human leaves StatusText "忙" and the step goes on.
+// human leaves StatusText 忙 and the step goes on.
 bool WinTaken(Game& t, int seat);
 // After every 跑 or 提: the group is laid; a seat whose count is now above 1 does not play.
 Then PaoTiEnding(Game& t);

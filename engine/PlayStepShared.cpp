@@ -37,7 +37,7 @@ bool WinTaken(Game& t, int seat) {
 
 Then PaoTiEnding(Game& t) {
     GameState& s = t.s;
-    ShowGroup(t, "吃牌");
+    ShowGroup(t, ShowGroupMode::吃牌);
     if (s.PaoCount[s.CurSeat] > 1) {
         SetCurSeat(s, nextSeatOf(s.CurSeat));
         return Then::CurSeatDraws;
@@ -49,10 +49,10 @@ Then PaoTiEnding(Game& t) {
 void PlayAfterTake(Game& t) {
     GameState& s = t.s;
     const int seat = s.CurSeat;
-    PlayCard(t, "出手中牌");
-    const bool turnStayed = s.CurSeat == seat && s.StatusText != "胡牌" && !s.AbortFlag;
+    PlayCard(t, PlayCardAction::出手中牌);
+    const bool turnStayed = s.CurSeat == seat && s.StatusText != TableStatus::胡牌 && !s.AbortFlag;
     if (turnStayed) {
-        s.StepText = "摸起粑块";
+        s.StepText = TableStep::摸起粑块;
         SetCurSeat(s, nextSeatOf(seat));
     }
 }
@@ -65,7 +65,7 @@ void LayFurtherGroups(Game& t) {
         const bool inPlay = c.State == 2 || c.State == 7 || c.State == 8;
         if (inPlay && c.Code != 0) {
             s.CurCode = c.Code;
-            ShowGroup(t, "吃牌");
+            ShowGroup(t, ShowGroupMode::吃牌);
         }
     }
 }

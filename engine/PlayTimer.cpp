@@ -7,13 +7,13 @@ namespace {
 // A won hand is shown and settled, then after a short pause the next hand is dealt.
 void endHand(Game& t) {
     GameState& s = t.s;
-    const bool won = s.StatusText == "胡牌";
+    const bool won = s.StatusText == TableStatus::胡牌;
     if (won) {
         s.CurSeat = s.DealerSeat;
-        ShowGroup(t, "吃牌");
+        ShowGroup(t, ShowGroupMode::吃牌);
     }
     t.timers.tmrPlay->setEnabled(false);
-    s.StatusText = "开局";
+    s.StatusText = TableStatus::开局;
     t.observer->onHandEnd(s, won);
     Delay(t.svc.pump, 0.5);
     ShuffleDeck(t);
@@ -24,17 +24,17 @@ void endHand(Game& t) {
 
 void tmrPlay_Timer(Game& t) {
     GameState& s = t.s;
-    if (s.StatusText != "闲" && s.StatusText != "胡牌") {
+    if (s.StatusText != TableStatus::闲 && s.StatusText != TableStatus::胡牌) {
         return;
     }
-    if (s.StatusText != "胡牌") {
+    if (s.StatusText != TableStatus::胡牌) {
         PlayStep(t);
     }
-    if (s.StatusText != "胡牌" && s.DrawPos < kCards) {
+    if (s.StatusText != TableStatus::胡牌 && s.DrawPos < kCards) {
         if (s.AbortFlag) {
             DealHand(t);
         } else {
-            s.StatusText = "闲";
+            s.StatusText = TableStatus::闲;
         }
         return;
     }

@@ -160,15 +160,19 @@ void chooseTake(Game& t, const PanelMouse& m, bool GameState::*chosen) {
 
 }  // namespace
 
-int AskHuman(Game& t, const std::string& question) {
+int AskHuman(Game& t, HumanQuestion question) {
     GameState& s = t.s;
     int answer = s.CurCode;
-    if (question == "是否胡牌") {
-        answer = askWin(t, answer);
-    } else if (question == "吃碰") {
-        answer = askChiPeng(t, answer);
-    } else if (question == "碰牌") {
-        answer = askPeng(t, answer);
+    switch (question) {
+        case HumanQuestion::是否胡牌:
+            answer = askWin(t, answer);
+            break;
+        case HumanQuestion::吃碰:
+            answer = askChiPeng(t, answer);
+            break;
+        case HumanQuestion::碰牌:
+            answer = askPeng(t, answer);
+            break;
     }
     s.PromptAnswered = false;
     return answer;

@@ -16,7 +16,7 @@ void prepareLaidCard(Game& t, int card, CardPicture picture) {
     c.Picture = picture;
     c.Enabled = true;
     t.s.controls.bringToFront(card);
-    c.Tag = "亮出";
+    c.Tag = CardTag::亮出;
 }
 
 void placeLaidCard(Game& t, int seat, int card, bool won) {
@@ -25,7 +25,7 @@ void placeLaidCard(Game& t, int seat, int card, bool won) {
         return;
     }
     const CardSpot cursor = t.s.MeldCursor[seat];
-    MoveCard(t, "动画", card, cursor.Left, cursor.Top);
+    MoveCard(t, CardMotion::动画, card, cursor.Left, cursor.Top);
     AdvanceMeldCursor(t.s, seat);
 }
 
@@ -33,7 +33,7 @@ void closeUpRow(Game& t, int seat, int card, bool refront, bool fromSpot) {
     checkSeat(seat);
     SlotRow& row = t.s.SlotTable[seat];
     TakeOutOfRow(row, card, fromSpot, [&](int shifted, int slot) {
-        MoveCard(t, "快速", shifted, row[slot].Left, row[slot].Top);
+        MoveCard(t, CardMotion::快速, shifted, row[slot].Left, row[slot].Top);
         if (refront) {
             t.s.controls.bringToFront(card);
         }
@@ -54,8 +54,8 @@ void restoreRow(Game& t) {
     const SlotRow& row = s.SlotTable[s.CurSeat];
     for (int i = 1; i <= 20; ++i) {
         if (row[i].Card != 0) {
-            MoveCard(t, "快速", row[i].Card, row[i].Left, row[i].Top);
-            sprite(t, row[i].Card).Tag = "Normal";
+            MoveCard(t, CardMotion::快速, row[i].Card, row[i].Left, row[i].Top);
+            sprite(t, row[i].Card).Tag = CardTag::Normal;
         }
     }
 }
@@ -78,11 +78,11 @@ void layGroup(Game& t) {
     GameState& s = t.s;
     s.controls.Pic吃碰胡.Visible = false;
     s.controls.摸牌按钮.Visible = false;
-    if (s.StatusText == "胡牌") {
+    if (s.StatusText == TableStatus::胡牌) {
         WonHandRecord(t);
     }
     s.CurSource = 1;
-    if (s.StatusText == "开局") {
+    if (s.StatusText == TableStatus::开局) {
         openingReveal(t);
         return;
     }
@@ -92,20 +92,20 @@ void layGroup(Game& t) {
     PlayEventSound(t, s.CurCode);
     const int seat = s.CurSeat;
     const int code = s.CurCode;
-    const bool won = s.StatusText == "胡牌";
+    const bool won = s.StatusText == TableStatus::胡牌;
     const std::vector<int> laid = layFamily(t, won);
     if (!laid.empty()) {
         t.observer->onLay(s, seat, code, laid);
     }
-    if (s.StatusText == "胡牌") {
+    if (s.StatusText == TableStatus::胡牌) {
         WonHandFinish(t);
     }
 }
 
 }  // namespace
 
-void ShowGroup(Game& t, const std::string& mode) {
-    if (mode == "复原") {
+void ShowGroup(Game& t, ShowGroupMode mode) {
+    if (mode == ShowGroupMode::复原) {
         restoreRow(t);
         return;
     }

@@ -54,9 +54,9 @@ std::vector<int> layFourthCard(Game& t, int k) {
     CardSprite& card = sprite(t, s.CurCard);
     card.Picture = CardPicture::greyFace(k);
     card.Enabled = true;
-    MoveCard(t, "动画", s.CurCard, left, top);
+    MoveCard(t, CardMotion::动画, s.CurCard, left, top);
     s.controls.bringToFront(s.CurCard);
-    card.Tag = "亮出";
+    card.Tag = CardTag::亮出;
     int fourth = kCopies;
     for (int copy = 1; copy <= kCopies; ++copy) {
         fourth = copies[copy].Card == s.CurCard ? copy : fourth;
@@ -69,12 +69,12 @@ std::vector<int> layFourthCard(Game& t, int k) {
 
 std::vector<int> layPaoTi(Game& t, bool won) {
     GameState& s = t.s;
-    s.LastMeldText = "跑提偎";
+    s.LastMeldText = LastMeld::跑提偎;
     const int k = currentKind(s);
     checkSeat(s.CurSeat);
     std::vector<int> laid =
         s.Hand[s.CurSeat][k][1].State != 1 ? layWholeKind(t, k, won) : layFourthCard(t, k);
-    if (s.StatusText != "胡牌") {
+    if (s.StatusText != TableStatus::胡牌) {
         s.CurCode = 0;
     }
     return laid;
@@ -94,7 +94,7 @@ std::vector<int> layPengWei(Game& t, bool won) {
         if (copies[copy].Code != s.CurCode || copies[copy].State == 1 || card == 0) {
             continue;
         }
-        s.LastMeldText = wei ? "跑提偎" : "吃牌";
+        s.LastMeldText = wei ? LastMeld::跑提偎 : LastMeld::吃牌;
         prepareLaidCard(t, card, wei ? CardPicture::back() : CardPicture::greyFace(k));
         // A seen 偎 always shows the card of copy slot 3, whichever copy is being laid.
         if (seen && copies[3].Card != 0) {
@@ -113,7 +113,7 @@ std::vector<int> layPengWei(Game& t, bool won) {
 
 std::vector<int> layChi(Game& t, bool won) {
     GameState& s = t.s;
-    s.LastMeldText = "吃牌";
+    s.LastMeldText = LastMeld::吃牌;
     const int k = currentKind(s);
     const int seat = s.CurSeat;
     checkSeat(seat);

@@ -25,7 +25,8 @@ void openingReveal(Game& t) {
                 }
                 prepareLaidCard(t, card,
                                 copy < 4 ? CardPicture::back() : CardPicture::greyFace(kind));
-                MoveCard(t, "动画", card, s.MeldCursor[seat].Left, s.MeldCursor[seat].Top);
+                MoveCard(t, CardMotion::动画, card, s.MeldCursor[seat].Left,
+                         s.MeldCursor[seat].Top);
                 copies[copy].State = 1;
                 AdvanceMeldCursor(s, seat);
                 closeUpRow(t, seat, card, true, true);

@@ -22,6 +22,35 @@ struct CardPicture {
     bool operator==(const CardPicture&) const = default;
 };
 
+// moc reads this header through the window's headers and cannot parse an enumerator that begins
+// with a Han character; it needs none of these declarations.
+#ifndef Q_MOC_RUN
+// What a card control is marked as: nothing yet, a card of a row (Normal), laid in a shown group
+// (亮出), accepted to be played (出牌), or the n-th card of the human's 吃 pick.
+enum class CardTag {
+    None,
+    Normal,
+    亮出,
+    出牌,
+    Pick1,
+    Pick2,
+    Pick3,
+    Pick4,
+    Pick5,
+    Pick6,
+    Pick7,
+    Pick8
+};
+
+// The mark of the card picked at step 1..8 of the 吃 pick.
+constexpr CardTag PickTag(int step) {
+    return static_cast<CardTag>(static_cast<int>(CardTag::Pick1) + step - 1);
+}
+constexpr bool IsPickTag(CardTag tag) {
+    return tag >= CardTag::Pick1 && tag <= CardTag::Pick8;
+}
+#endif
+
 struct CardSprite {
     int Left = 0;
     int Top = 0;
@@ -31,7 +60,7 @@ struct CardSprite {
     bool Enabled = true;
     CardPicture Picture;
     CardPicture DisabledPicture;
-    std::string Tag;
+    CardTag Tag = CardTag::None;
     std::string Caption;  // shown over the card when it has no picture
     long ZOrder = 0;      // larger is in front
 

@@ -11,11 +11,11 @@ constexpr int kHuAnswer = 98;
 
 bool TakeFoundWin(Game& t, int seat) {
     GameState& s = t.s;
-    if (s.StatusText != "胡牌") {
+    if (s.StatusText != TableStatus::胡牌) {
         return false;
     }
-    if (seat == 1 && AskHuman(t, "是否胡牌") != kHuAnswer) {
-        s.StatusText = "忙";
+    if (seat == 1 && AskHuman(t, HumanQuestion::是否胡牌) != kHuAnswer) {
+        s.StatusText = TableStatus::忙;
         return false;
     }
     Delay(t.svc.pump, 0.8);

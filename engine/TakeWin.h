@@ -4,9 +4,9 @@
 
 namespace korvel {
 
-// After EvaluateHand on the seat: when it found a win (StatusText "胡牌") the seat takes it,
+// After EvaluateHand on the seat: when it found a win (StatusText 胡牌) the seat takes it,
 // the human only when it says so, and becomes the dealer; returns true. A win the human
-// declines leaves StatusText "忙" and returns false, as does a hand without a win.
+// declines leaves StatusText 忙 and returns false, as does a hand without a win.
 bool TakeFoundWin(Game& t, int seat);
 
 }  // namespace korvel

@@ -1,5 +1,5 @@
 #pragma once
-// The won-hand steps that ShowGroup runs when StatusText is "胡牌".
+// The won-hand steps that ShowGroup runs when StatusText is 胡牌.
 #include "engine/Game.h"
 
 namespace korvel {

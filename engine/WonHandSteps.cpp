@@ -16,7 +16,7 @@ bool isFourCode(int code) {
 // Flies the card to the next free place of the win row with `picture` and moves the place on.
 void intoWinRow(Game& t, int card, CardPicture picture) {
     GameState& s = t.s;
-    MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
+    MoveCard(t, CardMotion::动画, card, s.WinRow.Left, s.WinRow.Top);
     CardSprite& sprite = s.controls.cmdCARD[card];
     sprite.Picture = picture;
     sprite.Enabled = true;
@@ -25,8 +25,8 @@ void intoWinRow(Game& t, int card, CardPicture picture) {
 
 void resetRound(GameState& s, int stake) {
     s.DealerSeat = 1;
-    s.StepText = "开牌";
-    s.StatusText = "开局";
+    s.StepText = TableStep::开牌;
+    s.StatusText = TableStatus::开局;
     s.AnimDelay = 0.03f;
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.seatScore(seat) = 0;
@@ -48,7 +48,7 @@ std::vector<int> KindPass(Game& t) {
         }
         if (isPairCode(copy.Code)) {
             intoWinRow(t, copy.Card, CardPicture::face(k));
-            s.controls.cmdCARD[copy.Card].Tag = "亮出";
+            s.controls.cmdCARD[copy.Card].Tag = CardTag::亮出;
             placed.push_back(copy.Card);
             break;
         }
@@ -66,9 +66,9 @@ std::vector<int> KindPass(Game& t) {
 void BlinkWinningCard(Game& t) {
     GameState& s = t.s;
     const int card = s.CurCard;
-    MoveCard(t, "动画", card, s.WinRow.Left, s.WinRow.Top);
+    MoveCard(t, CardMotion::动画, card, s.WinRow.Left, s.WinRow.Top);
     s.controls.cmdCARD[card].DisabledPicture = CardPicture::greyFace(s.Deck[card]);
-    MoveCard(t, "闪烁", card, 0, 0);
+    MoveCard(t, CardMotion::闪烁, card, 0, 0);
 }
 
 void ShowComputerRows(Game& t) {
@@ -119,7 +119,7 @@ void AskHowToDeal(Game& t) {
         s.controls.bringToFront(x);
         const int left = nearest((x - s.DrawPos + 3) * card.Width * 0.8 + first.Left);
         const int top = nearest(card.Height / 4.0 + first.Top);
-        MoveCard(t, "亮底牌", x, left, top);
+        MoveCard(t, CardMotion::亮底牌, x, left, top);
     }
     Delay(t.svc.pump, 2);
 }

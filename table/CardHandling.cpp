@@ -35,11 +35,11 @@ void CardHandling::cmdCARD_MouseDown(int index, const CardMouse& m) {
         greet(index);
     } else if (m.Button == 2 && m.Shift == 6 && s.HiddenKeyMode == 0) {
         revealFace(index);
-    } else if (m.Button == 2 && m.Shift == 0 && s.StepText != "发牌") {
+    } else if (m.Button == 2 && m.Shift == 0 && s.StepText != TableStep::发牌) {
         raiseOrPreview(index);
     } else if (m.Button == 1 && m.Shift == 0 && s.WaitDiscard) {
         chooseCardToPlay(index);
-    } else if (m.Button == 1 && m.Shift == 0 && s.controls.cmdCARD[index].Tag == "Normal" &&
+    } else if (m.Button == 1 && m.Shift == 0 && s.controls.cmdCARD[index].Tag == CardTag::Normal &&
                s.ChiStep >= 1 && s.ChiStep <= 8) {
         chiPick(index, s.ChiStep);
     }
@@ -95,11 +95,11 @@ void CardHandling::chooseCardToPlay(int index) {
     CardSprite& card = s.controls.cmdCARD[index];
     if (holdsThree(s.Deck[index])) {
         t_.svc.host.messageBox("有三张不能出!", "出牌", Host::Buttons::Ok);
-        card.Tag = "Normal";
+        card.Tag = CardTag::Normal;
         return;
     }
     s.WaitDiscard = false;
-    card.Tag = "出牌";
+    card.Tag = CardTag::出牌;
 }
 
 void CardHandling::chiPick(int index, int step) {
@@ -117,11 +117,11 @@ void CardHandling::chiPick(int index, int step) {
     CardSprite& card = s.controls.cmdCARD[index];
     if (holdsThree(kind)) {
         t_.svc.host.messageBox("有三张不能吃!", "吃牌", Host::Buttons::Ok);
-        card.Tag = "Normal";
+        card.Tag = CardTag::Normal;
         return;
     }
     card.Top = nearest(card.Top - 0.2 * card.Height);
-    card.Tag = std::to_string(step);
+    card.Tag = PickTag(step);
     if (kind == pick_.OfferedKind) {
         --pick_.ForcedLeft;
     }
@@ -159,7 +159,7 @@ void CardHandling::chiPick(int index, int step) {
         case 8:
             if (pick_.ForcedLeft != 0) {
                 t_.svc.host.messageBox("你在搞么得，乱来！", "吃牌", Host::Buttons::Ok);
-                ShowGroup(t_, "复原");
+                ShowGroup(t_, ShowGroupMode::复原);
                 s.ChiStep = 1;
                 setCaption("请再选1张牌");
                 s.CurCode = 0;
@@ -182,7 +182,7 @@ void CardHandling::checkPick(const char* failCaption) {
         return;
     }
     t_.svc.host.messageBox("你怎么了!不能这样吃!", "吃牌", Host::Buttons::Ok);
-    ShowGroup(t_, "复原");
+    ShowGroup(t_, ShowGroupMode::复原);
     s.CurCode = 0;
     s.ChiStep = 1;
     setCaption(failCaption);
@@ -191,7 +191,7 @@ void CardHandling::checkPick(const char* failCaption) {
 void CardHandling::cmdCARD_MouseMove(int index, const CardMouse& m) {
     checkCard(index);
     GameState& s = t_.s;
-    if (s.StepText == "发牌" || s.RaisedSlot == 0 || m.Button != 2 || m.Shift != 0) {
+    if (s.StepText == TableStep::发牌 || s.RaisedSlot == 0 || m.Button != 2 || m.Shift != 0) {
         return;
     }
     const int slot = s.RaisedSlot;
@@ -219,7 +219,7 @@ void CardHandling::cmdCARD_MouseMove(int index, const CardMouse& m) {
 void CardHandling::cmdCARD_MouseUp(int index, const CardMouse& m) {
     checkCard(index);
     GameState& s = t_.s;
-    if (s.StepText != "发牌" && m.Button == 2) {
+    if (s.StepText != TableStep::发牌 && m.Button == 2) {
         s.controls.cmdCARD[0].Visible = false;
     }
     if (s.RaisedSlot != 0 && m.Button == 2 && m.Shift == 0 && s.CardRaised) {
@@ -235,12 +235,12 @@ void CardHandling::cmdCARD_MouseUp(int index, const CardMouse& m) {
 }
 
 void CardHandling::Command2_Click() {
-    ShowGroup(t_, "复原");
+    ShowGroup(t_, ShowGroupMode::复原);
     t_.s.ChiStep = 1;
 }
 
 void CardHandling::Command1_Click() {
-    ShowGroup(t_, "复原");
+    ShowGroup(t_, ShowGroupMode::复原);
     t_.s.ChiStep = 0;
     t_.s.controls.txt吃牌信息.Visible = false;
 }

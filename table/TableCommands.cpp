@@ -27,7 +27,7 @@ void TableCommands::Funcbar_ButtonClick(int index) {
     t_.svc.waves.playAsync(programPath("\\sound\\click2.WAV").string());
     switch (index) {
         case 1:
-            s.StatusText = "退出";
+            s.StatusText = TableStatus::退出;
             run(actions_.returnToMenu);
             break;
         case 2:
@@ -38,12 +38,12 @@ void TableCommands::Funcbar_ButtonClick(int index) {
             run(actions_.showScoreSheet);
             break;
         case 4:
-            if (s.StatusText != "开局") {
+            if (s.StatusText != TableStatus::开局) {
                 run(actions_.save);
             }
             break;
         case 5:
-            if (s.controls.摸牌按钮.Visible && s.StepText != "发牌") {
+            if (s.controls.摸牌按钮.Visible && s.StepText != TableStep::发牌) {
                 run(actions_.open);
             }
             break;
@@ -103,7 +103,7 @@ bool TableCommands::Form_MouseMove(int y) {
     if (y <= 200) {
         c.Cbo胡牌记录.Visible = true;
         c.Lbl胡牌记录.Visible = true;
-    } else if (t_.s.StatusText != "胡牌") {
+    } else if (t_.s.StatusText != TableStatus::胡牌) {
         c.Cbo胡牌记录.Visible = false;
         c.Lbl胡牌记录.Visible = false;
     }

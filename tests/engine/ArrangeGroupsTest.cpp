@@ -24,7 +24,7 @@ struct FourthCase {
     const char* name;
     const char* hand;  // the seat's copies of kind 5 or 15
     int kind;
-    const char* stepText;
+    TableStep stepText;
     int source;
     int code;  // 0: nothing made
 };
@@ -54,19 +54,19 @@ TEST_P(AddFourth, CompletesTheGroupOnCopyOne) {
 INSTANTIATE_TEST_SUITE_P(
     Groups, AddFourth,
     ::testing::Values(
-        FourthCase{"KanOwnDrawIsTi", "5x3:205", 5, "摸牌", 2, 103},
-        FourthCase{"BigKanOwnDrawIsTi", "15x3:201", 15, "摸牌", 2, 101},
-        FourthCase{"KanOfferedIsPao", "5x3:205", 5, "出摸进牌", 7, 104},
-        FourthCase{"KanPlayedCardIsPao", "15x3:201", 15, "出手中牌", 7, 102},
-        FourthCase{"WeiOwnDrawIsTi", "15x3:203@1", 15, "摸牌", 2, 101},
-        FourthCase{"WeiOfferedIsPao", "5x3:204@1", 5, "出摸进牌", 7, 104},
-        FourthCase{"PengShownCardIsPao", "15x3:202@1", 15, "出摸进牌", 7, 102},
-        FourthCase{"PengOwnDrawIsPaoNeverTi", "5x3:206@1", 5, "摸牌", 2, 104},
-        FourthCase{"PengOwnDrawWhilePlayedStepIsPao", "5x3:206@1", 5, "出手中牌", 2, 104},
-        FourthCase{"PengPlayedCardIsNotCompleted", "15x3:202@1", 15, "出手中牌", 7, 0},
-        FourthCase{"NoGroup", "5x2", 5, "摸牌", 2, 0},
-        FourthCase{"PairIsNoGroup", "5x2:702", 5, "摸牌", 2, 0},
-        FourthCase{"OnlyCopyOneIsLookedAt", "5@6 5x2:206@1", 5, "摸牌", 2, 0}),
+        FourthCase{"KanOwnDrawIsTi", "5x3:205", 5, TableStep::摸牌, 2, 103},
+        FourthCase{"BigKanOwnDrawIsTi", "15x3:201", 15, TableStep::摸牌, 2, 101},
+        FourthCase{"KanOfferedIsPao", "5x3:205", 5, TableStep::出摸进牌, 7, 104},
+        FourthCase{"KanPlayedCardIsPao", "15x3:201", 15, TableStep::出手中牌, 7, 102},
+        FourthCase{"WeiOwnDrawIsTi", "15x3:203@1", 15, TableStep::摸牌, 2, 101},
+        FourthCase{"WeiOfferedIsPao", "5x3:204@1", 5, TableStep::出摸进牌, 7, 104},
+        FourthCase{"PengShownCardIsPao", "15x3:202@1", 15, TableStep::出摸进牌, 7, 102},
+        FourthCase{"PengOwnDrawIsPaoNeverTi", "5x3:206@1", 5, TableStep::摸牌, 2, 104},
+        FourthCase{"PengOwnDrawWhilePlayedStepIsPao", "5x3:206@1", 5, TableStep::出手中牌, 2, 104},
+        FourthCase{"PengPlayedCardIsNotCompleted", "15x3:202@1", 15, TableStep::出手中牌, 7, 0},
+        FourthCase{"NoGroup", "5x2", 5, TableStep::摸牌, 2, 0},
+        FourthCase{"PairIsNoGroup", "5x2:702", 5, TableStep::摸牌, 2, 0},
+        FourthCase{"OnlyCopyOneIsLookedAt", "5@6 5x2:206@1", 5, TableStep::摸牌, 2, 0}),
     [](const ::testing::TestParamInfo<FourthCase>& row) { return row.param.name; });
 
 TEST_F(ArrangeGroups, FindTripleMakesPengOrWeiByTheSource) {

@@ -78,16 +78,16 @@ TEST_F(ArrangeLoad, LoadSelectionTakesThePickedCardsAndResetsTheirTags) {
     hands.setCurrent(10, 7);
     run(1, {95, 100});  // the evaluation leaves WorkHand loaded like this
     s.WorkHand[18][1].Code = 701;
-    s.controls.cmdCARD[s.Hand[1][2][1].Card].Tag = "1";
-    s.controls.cmdCARD[s.Hand[1][7][2].Card].Tag = "8";
-    s.controls.cmdCARD[s.Hand[1][12][1].Card].Tag = "2";
-    s.controls.cmdCARD[s.Hand[1][18][1].Card].Tag = "出牌";
+    s.controls.cmdCARD[s.Hand[1][2][1].Card].Tag = PickTag(1);
+    s.controls.cmdCARD[s.Hand[1][7][2].Card].Tag = PickTag(8);
+    s.controls.cmdCARD[s.Hand[1][12][1].Card].Tag = PickTag(2);
+    s.controls.cmdCARD[s.Hand[1][18][1].Card].Tag = CardTag::出牌;
     run(1, {90, 100});
     EXPECT_EQ(describe(s.WorkHand), "2 7@0 7 10@7 12x3:201 15:301@1 18@0");
-    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][2][1].Card].Tag, "Normal");
-    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][7][2].Card].Tag, "Normal");
-    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][12][1].Card].Tag, "Normal");
-    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][18][1].Card].Tag, "出牌");
+    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][2][1].Card].Tag, CardTag::Normal);
+    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][7][2].Card].Tag, CardTag::Normal);
+    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][12][1].Card].Tag, CardTag::Normal);
+    EXPECT_EQ(s.controls.cmdCARD[s.Hand[1][18][1].Card].Tag, CardTag::出牌);
 }
 
 // Row 30: the picks 七 and 十 with the offered 二 make 二七十, and the card in play's group
@@ -96,8 +96,8 @@ TEST_F(ArrangeLoad, RowThirtyAcceptsACompletePick) {
     hands.set(1, "2 7 10 13 14");
     hands.setCurrent(2, 7);
     run(1, {95, 100});
-    s.controls.cmdCARD[s.Hand[1][7][1].Card].Tag = "1";
-    s.controls.cmdCARD[s.Hand[1][10][1].Card].Tag = "2";
+    s.controls.cmdCARD[s.Hand[1][7][1].Card].Tag = PickTag(1);
+    s.controls.cmdCARD[s.Hand[1][10][1].Card].Tag = PickTag(2);
     EXPECT_EQ(run(1, tt.module.Strategies[30]), 0);
     EXPECT_EQ(s.CurCode, 301);
 }
@@ -107,7 +107,7 @@ TEST_F(ArrangeLoad, RowThirtyNeitherGroupsNorCountsAPickedKanCard) {
     hands.set(1, "3x3:205 4 9");
     hands.setCurrent(5, 7);
     run(1, {95, 100});
-    s.controls.cmdCARD[s.Hand[1][3][1].Card].Tag = "1";
+    s.controls.cmdCARD[s.Hand[1][3][1].Card].Tag = PickTag(1);
     EXPECT_EQ(run(1, tt.module.Strategies[30]), 0);
     EXPECT_EQ(codesOf(s.WorkHand[3]), (V{205, 205, 205, 0}));
     EXPECT_EQ(codesOf(s.WorkHand[5]), (V{0, 0, 0, 0}));

@@ -24,7 +24,7 @@ struct CallsFixture : ::testing::Test {
     CallsFixture() {
         tt.module.VoiceOn = 1;
         s.CurSeat = 2;
-        s.StatusText = "闲";
+        s.StatusText = TableStatus::闲;
         s.MusicFile = "/music/tune.mid";
     }
 
@@ -139,7 +139,7 @@ TEST_F(CallsFixture, MusicOnAndOffBeforeAnyDeal) {
 }
 
 TEST_F(CallsFixture, AWonHandEndsEveryCodeWithTheWinCall) {
-    s.StatusText = "胡牌";
+    s.StatusText = TableStatus::胡牌;
     s.CurSeat = 3;
     play(202);
     const std::vector<SoundCall> after碰{{"wait", sound("童声碰.WAV")},

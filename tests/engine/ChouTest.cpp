@@ -34,10 +34,8 @@ TEST_P(Chou, BarsTheTakesOfADeadKind) {
     hands.set(3, c.seat3);
     hands.setCurrent(7, 7);
     tt.s.ChouFlags[2][7] = c.chouFlag;
-    EXPECT_EQ(臭牌(tt.table, 2, "碰"), c.peng);
-    EXPECT_EQ(臭牌(tt.table, 2, "吃"), c.chi);
-    EXPECT_FALSE(臭牌(tt.table, 2, "胡"));
-    EXPECT_FALSE(臭牌(tt.table, 2, ""));
+    EXPECT_EQ(臭牌(tt.table, 2, ChouTake::碰), c.peng);
+    EXPECT_EQ(臭牌(tt.table, 2, ChouTake::吃), c.chi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,10 +55,10 @@ TEST(ChouErrors, SeatOrCardOutOfRangeIsAProgrammingError) {
     HeadlessTable tt;
     HandFixture hands(tt.s);
     hands.setCurrent(7, 7);
-    EXPECT_THROW(臭牌(tt.table, 0, "碰"), ProgramError);
-    EXPECT_THROW(臭牌(tt.table, 4, "吃"), ProgramError);
+    EXPECT_THROW(臭牌(tt.table, 0, ChouTake::碰), ProgramError);
+    EXPECT_THROW(臭牌(tt.table, 4, ChouTake::吃), ProgramError);
     tt.s.CurCard = 81;
-    EXPECT_THROW(臭牌(tt.table, 1, "碰"), ProgramError);
+    EXPECT_THROW(臭牌(tt.table, 1, ChouTake::碰), ProgramError);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ struct CurrentCardRoom : ::testing::Test {
         second = hands.nextCard(kind);
         s.Hand[2][kind] = copiesOf({{0, held, 8}, {0, first, 6}, {0, first, 5}, {0, second, 5}});
         current = hands.setCurrent(kind, 7);
-        s.StepText = "出摸进牌";
-        s.StatusText = "忙";
+        s.StepText = TableStep::出摸进牌;
+        s.StatusText = TableStatus::忙;
         s.DealerSeat = 1;
     }
     void expectEveryCardOfTheKind(const KindCopies& copies) {

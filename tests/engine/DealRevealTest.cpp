@@ -46,7 +46,7 @@ TEST_P(OpeningReveal, DealtTiAreLaidAndCounted) {
             EXPECT_EQ(slot.State, 1) << kind << "/" << copy;
             EXPECT_EQ(slot.Code, kind > 10 ? 101 : 103);
             EXPECT_TRUE(card.Enabled);
-            EXPECT_EQ(card.Tag, "亮出");
+            EXPECT_EQ(card.Tag, CardTag::亮出);
             EXPECT_EQ(card.Picture, copy < 4 ? CardPicture::back() : CardPicture::greyFace(kind))
                 << kind << "/" << copy;
         }
@@ -63,7 +63,7 @@ TEST_P(OpeningReveal, DealtTiAreLaidAndCounted) {
         } else {
             ASSERT_NE(row[slot].Card, 0) << slot;
             EXPECT_EQ(o.controls.cmdCARD[row[slot].Card].Left, row[slot].Left) << slot;
-            EXPECT_EQ(o.controls.cmdCARD[row[slot].Card].Tag, "Normal") << slot;
+            EXPECT_EQ(o.controls.cmdCARD[row[slot].Card].Tag, CardTag::Normal) << slot;
         }
     }
     // The reveal is silent: the deal wave is all that sounded before the opening play.
@@ -95,14 +95,14 @@ TEST_F(DealRevealFixture, TheDealersTwentyFirstCardCompletesATi) {
     }
     // The opening play pulls the spot back into the row.
     EXPECT_EQ(s.SlotTable[2][21].Card, 0);
-    EXPECT_EQ(s.StepText, "出手中牌");
+    EXPECT_EQ(s.StepText, TableStep::出手中牌);
 }
 
 TEST_F(DealRevealFixture, ADealerWithTwoTiStillMakesItsOpeningPlay) {
     deal(2, DeckBuilder(2).give(2, 3, 4).give(2, 13, 4).build());
     EXPECT_EQ(watcher.opened->PaoCount[2], 10);
     EXPECT_EQ(s.PaoCount[2], 11);
-    EXPECT_EQ(s.StepText, "出手中牌");
+    EXPECT_EQ(s.StepText, TableStep::出手中牌);
     EXPECT_EQ(s.CurSeat, 3);
 }
 

@@ -120,7 +120,7 @@ TEST_F(DealFixture, WhatEachSeatSeesOfTheDealtCards) {
         const CardSprite& c = o.controls.cmdCARD[card];
         const int seat = SeatDealtCard(3, card);
         EXPECT_TRUE(c.Visible) << card;
-        EXPECT_EQ(c.Tag, "Normal") << card;
+        EXPECT_EQ(c.Tag, CardTag::Normal) << card;
         if (seat == 1) {
             EXPECT_TRUE(c.Enabled) << card;
             EXPECT_EQ(c.shown(), CardPicture::face(o.Deck[card])) << card;
@@ -182,9 +182,9 @@ TEST_F(DealFixture, AfterTheDealTheCounterShowsNineteenAndTheTimerRuns) {
     EXPECT_TRUE(s.controls.剩余牌数.Visible);
     EXPECT_TRUE(tt.table.timers.tmrPlay->enabled());
     EXPECT_EQ(s.DrawPos, 61);
-    EXPECT_NE(s.StatusText, "开局");
-    if (s.StatusText != "胡牌") {
-        EXPECT_EQ(s.StatusText, "闲");
+    EXPECT_NE(s.StatusText, TableStatus::开局);
+    if (s.StatusText != TableStatus::胡牌) {
+        EXPECT_EQ(s.StatusText, TableStatus::闲);
     }
     EXPECT_EQ(s.牌局数, 1);
 }
@@ -249,7 +249,7 @@ TEST_F(DealFixture, ASecondDealDuringTheDealCountsAndReturns) {
         s.南家总分数 = 17;
         DealHand(tt.table);
         ++nestedRan;
-        EXPECT_EQ(s.StepText, "发牌");
+        EXPECT_EQ(s.StepText, TableStep::发牌);
         EXPECT_EQ(s.DrawPos, 0) << "the first deal has not dealt yet";
         EXPECT_FALSE(tt.table.timers.tmrPlay->enabled());
         EXPECT_FALSE(s.controls.剩余牌数.Visible);
@@ -279,7 +279,7 @@ TEST_F(DealFixture, TheHumanDealerPlaysTheOpeningCardThroughThePump) {
     EXPECT_EQ(entryOf(s, 1, chosen)->State, 6);
     EXPECT_EQ(s.controls.cmdCARD[chosen].Left, s.DiscardCursor[1].Left);
     EXPECT_EQ(s.controls.cmdCARD[chosen].Top, s.DiscardCursor[1].Top);
-    EXPECT_EQ(s.StepText, "出手中牌");
+    EXPECT_EQ(s.StepText, TableStep::出手中牌);
     // The 21st card joins the row and the current-card spot is free again.
     EXPECT_EQ(s.SlotTable[1][20].Card, 61);
     EXPECT_EQ(s.SlotTable[1][21].Card, 0);

@@ -111,7 +111,7 @@ struct DealTable {
             tt.pump.post([this] {
                 answering = false;
                 if (pickCard) {
-                    s.controls.cmdCARD[pickCard()].Tag = "出牌";
+                    s.controls.cmdCARD[pickCard()].Tag = CardTag::出牌;
                     s.WaitDiscard = false;
                 } else {
                     s.AutoDiscard = true;

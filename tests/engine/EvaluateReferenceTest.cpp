@@ -53,12 +53,12 @@ void playTurns(Game& t, int turns) {
     for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
         s.CurCard = ++s.DrawPos;
         s.CurSource = 7;
-        s.StepText = "出摸进牌";
-        s.StatusText = "忙";
+        s.StepText = TableStep::出摸进牌;
+        s.StatusText = TableStatus::忙;
         const int taker = nextSeatOf(drawer);
         EvaluateHand(t, taker);
         SeatHand& hand = s.Hand[taker];
-        if (s.CurCode != 0 && s.StatusText != "胡牌") {
+        if (s.CurCode != 0 && s.StatusText != TableStatus::胡牌) {
             整理牌列(t, taker, OpList{97});
             bool played = false;
             for (KindCopies& copies : hand) {
@@ -83,7 +83,8 @@ struct Outcome {
     SeatHand work, work2;
     int curCode, handXi, handTun, dealer;
     bool canChi;
-    std::string status, text;
+    TableStatus status;
+    std::string text;
     bool operator==(const Outcome&) const = default;
 };
 
@@ -102,7 +103,8 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
         const GameState start = tt.s;
         for (int seat = 1; seat <= 3; ++seat) {
             for (int source : {7, 2, 1}) {
-                for (const char* step : {"出摸进牌", "摸牌", "出手中牌", "开牌"}) {
+                for (const TableStep step :
+                     {TableStep::出摸进牌, TableStep::摸牌, TableStep::出手中牌, TableStep::开牌}) {
                     GameState& s = tt.s;
                     const auto setPosition = [&] {
                         s = start;
@@ -110,7 +112,7 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
                         s.CurSource = source;
                         s.CurCode = source == 1 ? 501 : 0;
                         s.StepText = step;
-                        s.StatusText = "忙";
+                        s.StatusText = TableStatus::忙;
                     };
                     setPosition();
                     referenceEvaluate(tt.table, seat);
@@ -119,12 +121,12 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
                     EvaluateHand(tt.table, seat);
                     ASSERT_TRUE(outcomeOf(s) == expected)
                         << "seed " << seed << " seat " << seat << " source " << source << " "
-                        << step << ": CurCode " << s.CurCode << " vs " << expected.curCode << "\n  "
-                        << testing::describe(s.WorkHand2) << "\n  "
+                        << StepName(step) << ": CurCode " << s.CurCode << " vs " << expected.curCode
+                        << "\n  " << testing::describe(s.WorkHand2) << "\n  "
                         << testing::describe(expected.work2);
                     ++positions;
                     takes += expected.curCode != 0 ? 1 : 0;
-                    wins += expected.status == "胡牌" ? 1 : 0;
+                    wins += expected.status == TableStatus::胡牌 ? 1 : 0;
                 }
             }
         }
@@ -150,23 +152,23 @@ TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
         {"4x3 3 5 14 1 2", 601},       // runs through the kind in play
     };
     for (const auto& c : cases) {
-        for (const char* step : {"出摸进牌", "出手中牌"}) {
+        for (const TableStep step : {TableStep::出摸进牌, TableStep::出手中牌}) {
             HeadlessTable tt;
             testing::HandFixture f(tt.s);
             f.set(2, c.hand);
             f.setCurrent(4, 1);
             tt.s.CurCode = c.incoming;
             tt.s.StepText = step;
-            tt.s.StatusText = "忙";
+            tt.s.StatusText = TableStatus::忙;
             const GameState start = tt.s;
             referenceEvaluate(tt.table, 2);
             const Outcome expected = outcomeOf(tt.s);
             tt.s = start;
             EvaluateHand(tt.table, 2);
             EXPECT_TRUE(outcomeOf(tt.s) == expected)
-                << c.hand << " from " << c.incoming << " " << step << ": CurCode " << tt.s.CurCode
-                << " vs " << expected.curCode << "\n  " << testing::describe(tt.s.WorkHand2)
-                << "\n  " << testing::describe(expected.work2);
+                << c.hand << " from " << c.incoming << " " << StepName(step) << ": CurCode "
+                << tt.s.CurCode << " vs " << expected.curCode << "\n  "
+                << testing::describe(tt.s.WorkHand2) << "\n  " << testing::describe(expected.work2);
         }
     }
 }
@@ -191,8 +193,8 @@ TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
                 s = start;
                 s.CurCard = start.DrawPos + 1;
                 s.CurSource = source;
-                s.StepText = "出摸进牌";
-                s.StatusText = "忙";
+                s.StepText = TableStep::出摸进牌;
+                s.StatusText = TableStatus::忙;
                 referenceEvaluate(tt.table, seat);
                 const Outcome expected = outcomeOf(s);
                 const SeatHand expectedHand = s.Hand[seat];
@@ -200,8 +202,8 @@ TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
                 s = start;
                 s.CurCard = start.DrawPos + 1;
                 s.CurSource = source;
-                s.StepText = "出摸进牌";
-                s.StatusText = "忙";
+                s.StepText = TableStep::出摸进牌;
+                s.StatusText = TableStatus::忙;
                 EvaluateHand(tt.table, seat);
                 ASSERT_TRUE(outcomeOf(s) == expected) << "seed " << seed << " seat " << seat;
                 ASSERT_EQ(s.Hand[seat], expectedHand) << "seed " << seed << " seat " << seat;

@@ -97,12 +97,13 @@ TEST(ScoreTrial, BonusForACompleteOrNearlyCompleteHand) {
 
 TEST(Eligibility, AnArrangementThatTakesMustScoreEnough) {
     struct Row {
-        const char* stepText;
+        TableStep stepText;
         int curCode, total, laid;
         bool eligible;
-    } rows[] = {{"出摸进牌", 602, -5, 20, true},   {"出摸进牌", 701, 2160, 20, true},
-                {"出摸进牌", 701, 2159, 8, false}, {"出摸进牌", 701, 1440, 7, true},
-                {"出摸进牌", 701, 1439, 0, false}, {"开牌", 701, -5, 20, true}};
+    } rows[] = {
+        {TableStep::出摸进牌, 602, -5, 20, true},   {TableStep::出摸进牌, 701, 2160, 20, true},
+        {TableStep::出摸进牌, 701, 2159, 8, false}, {TableStep::出摸进牌, 701, 1440, 7, true},
+        {TableStep::出摸进牌, 701, 1439, 0, false}, {TableStep::开牌, 701, -5, 20, true}};
     for (const Row& r : rows) {
         GameState s;
         s.StepText = r.stepText;
@@ -120,7 +121,7 @@ TEST(CheckTake, ALooseCopyOfTheKindCancelsTheTakeOnAllFourCopies) {
     hands.set(1, "2 2:301@7 7:301 10:301");
     s.WorkHand2 = s.Hand[1];
     s.CurCode = 301;
-    s.StatusText = "忙";
+    s.StatusText = TableStatus::忙;
     evaluate::checkTake(s, 2, {1, 0}, 0);
     EXPECT_EQ(s.CurCode, 0);
     EXPECT_EQ(testing::codesOf(s.WorkHand2[2]), (std::vector<int>{0, 0, 0, 0}));

@@ -19,8 +19,8 @@ struct Evaluate : ::testing::Test {
     HandFixture hands{s};
 
     void SetUp() override {
-        s.StepText = "出摸进牌";
-        s.StatusText = "忙";
+        s.StepText = TableStep::出摸进牌;
+        s.StatusText = TableStatus::忙;
         s.DealerSeat = 1;
     }
     void evaluate(int seat) { EvaluateHand(tt.table, seat); }
@@ -97,7 +97,7 @@ TEST_F(Evaluate, FifteenLaidCardsCancelATakeThatDoesNotWin) {
     EXPECT_EQ(s.CurCode, 0);
     EXPECT_EQ(codesOf(s.WorkHand2[5]), (V{0, 0, 0, 0}));
     EXPECT_TRUE(s.CanChi);
-    EXPECT_EQ(s.StatusText, "忙");
+    EXPECT_EQ(s.StatusText, TableStatus::忙);
 
     HandFixture fewer(s);
     fewer.set(1, "11x3:202@1 13x3:202@1 14x3:202@1 15x3:202@1 1 4 8 5x2");
@@ -130,7 +130,7 @@ TEST_F(Evaluate, DealersTwentyFirstCardIsEvaluatedOnce) {
     hands.set(2, "5 9 11x3:201 13x3:201");
     s.CurCard = s.Hand[2][9][1].Card;
     s.CurSource = 0;
-    s.StepText = "发牌";
+    s.StepText = TableStep::发牌;
     evaluate(2);
     EXPECT_EQ(describe(s.WorkHand2), "5 9 11x3:201 13x3:201");
 }

@@ -13,7 +13,7 @@ struct LayoutFixture : ::testing::Test {
     HeadlessTable tt;
     GameState& s = tt.s;
 
-    void deal() { DealAnimation(tt.table, "发牌"); }
+    void deal() { DealAnimation(tt.table, DealStage::发牌); }
 };
 
 TEST_F(LayoutFixture, TheGeometryAt800x600) {
@@ -53,7 +53,7 @@ TEST_F(LayoutFixture, TheStackOfTheSixtyOneCardsToDeal) {
     for (int i = 0; i <= 80; ++i) {
         s.controls.cmdCARD[i].Visible = true;
         s.controls.cmdCARD[i].Picture = CardPicture::face(3);
-        s.controls.cmdCARD[i].Tag = "亮出";
+        s.controls.cmdCARD[i].Tag = CardTag::亮出;
     }
     s.controls.cmdCARD[0].Picture = CardPicture::none();
     const double before = tt.pump.now();
@@ -69,7 +69,7 @@ TEST_F(LayoutFixture, TheStackOfTheSixtyOneCardsToDeal) {
         EXPECT_EQ(c.Left, stackLeft + 2 * i) << i;
         EXPECT_EQ(c.Top, stackTop + 13 * i) << i;
         EXPECT_TRUE(c.Visible) << i;
-        EXPECT_EQ(c.Tag, "Normal") << i;
+        EXPECT_EQ(c.Tag, CardTag::Normal) << i;
         EXPECT_EQ(c.Picture, CardPicture::none()) << i;
         if (i > 1) {
             EXPECT_GT(s.controls.cmdCARD[i - 1].ZOrder, c.ZOrder) << i;
@@ -91,7 +91,7 @@ TEST_F(LayoutFixture, TheStockLeavesTheGeometryAsItWas) {
     s.DiscardCursor[1].Left = 4390;
     const GameState before = s;
 
-    DealAnimation(tt.table, "底牌");
+    DealAnimation(tt.table, DealStage::底牌);
 
     EXPECT_EQ(s.SlotTable, before.SlotTable);
     EXPECT_EQ(s.MeldCursor, before.MeldCursor);
@@ -103,7 +103,7 @@ TEST_F(LayoutFixture, TheStockLeavesTheGeometryAsItWas) {
         EXPECT_EQ(c.Left, 5692 + 3 * i) << i;
         EXPECT_EQ(c.Top, stockTop + 13 * i) << i;
         EXPECT_TRUE(c.Visible) << i;
-        EXPECT_EQ(c.Tag, "Normal") << i;
+        EXPECT_EQ(c.Tag, CardTag::Normal) << i;
         if (i > 62) {
             EXPECT_GT(s.controls.cmdCARD[i - 1].ZOrder, c.ZOrder) << "62 lies on top";
         }
@@ -116,15 +116,6 @@ TEST_F(LayoutFixture, TheClipRectFollowsThePanelAtTheLastDeal) {
     s.controls.Pic吃碰胡.Top = 3000;
     deal();
     EXPECT_EQ(s.ChoiceClipRect, (PixelRect{100, 200, 299, 271}));
-}
-
-TEST_F(LayoutFixture, AnyOtherModeDoesNothing) {
-    const GameState before = s;
-    DealAnimation(tt.table, "洗牌");
-    EXPECT_EQ(s.SlotTable, before.SlotTable);
-    EXPECT_EQ(s.CardStepX, 0);
-    EXPECT_FALSE(s.controls.cmdCARD[1].Visible);
-    EXPECT_TRUE(tt.waves.calls.empty());
 }
 
 }  // namespace

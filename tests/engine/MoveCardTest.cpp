@@ -21,14 +21,14 @@ struct MoveCardFixture : ::testing::Test {
     }
 
     // Seconds of virtual time the move took.
-    double timed(const std::string& mode, int left, int top) {
+    double timed(CardMotion mode, int left, int top) {
         const double start = tt.pump.now();
         MoveCard(tt.table, mode, 5, left, top);
         return tt.pump.now() - start;
     }
 
     // Where the card lies at each pause of the move.
-    std::vector<std::pair<int, int>> positionsAtPauses(const std::string& mode, int left, int top) {
+    std::vector<std::pair<int, int>> positionsAtPauses(CardMotion mode, int left, int top) {
         std::vector<std::pair<int, int>> seen;
         tt.pump.setIdleHandler([&] { seen.emplace_back(card.Left, card.Top); });
         MoveCard(tt.table, mode, 5, left, top);
@@ -38,7 +38,7 @@ struct MoveCardFixture : ::testing::Test {
 };
 
 TEST_F(MoveCardFixture, TwentyFiveTwipsInEightSteps) {
-    const auto seen = positionsAtPauses("摸牌", 125, 200 - 25);
+    const auto seen = positionsAtPauses(CardMotion::摸牌, 125, 200 - 25);
     const std::vector<std::pair<int, int>> expected{{103, 197}, {106, 194}, {109, 191}, {112, 188},
                                                     {116, 184}, {119, 181}, {122, 178}};
     EXPECT_EQ(seen, expected);
@@ -47,7 +47,7 @@ TEST_F(MoveCardFixture, TwentyFiveTwipsInEightSteps) {
 }
 
 TEST_F(MoveCardFixture, AnAnimatedSlideCoversNineTenthsInStepsAndTheRestInOneMove) {
-    const auto seen = positionsAtPauses("动画", 100 + 1000, 200 - 100);
+    const auto seen = positionsAtPauses(CardMotion::动画, 100 + 1000, 200 - 100);
     ASSERT_EQ(seen.size(), 9u);
     EXPECT_EQ(seen.front(), std::make_pair(200, 190));
     EXPECT_EQ(seen.back(), std::make_pair(1000, 110));
@@ -64,17 +64,20 @@ TEST_F(MoveCardFixture, TheDistanceIsRoundedOnceToTheEvenTwip) {
 
 // A slide in one mode while the table's status is as given, and the time it takes.
 struct SlideCase {
-    const char* mode;
-    const char* status;
+    CardMotion mode;
+    TableStatus status;
     double seconds;
 };
 
 TEST_F(MoveCardFixture, SlideTimesOnTheVirtualClock) {
-    for (const SlideCase c : {SlideCase{"动画", "闲", 0.27}, SlideCase{"动画", "胡牌", 0.99},
-                              SlideCase{"摸牌", "胡牌", 0.21}, SlideCase{"出手中牌", "闲", 0.21},
-                              SlideCase{"亮底牌", "胡牌", 0.21}}) {
+    for (const SlideCase c : {SlideCase{CardMotion::动画, TableStatus::闲, 0.27},
+                              SlideCase{CardMotion::动画, TableStatus::胡牌, 0.99},
+                              SlideCase{CardMotion::摸牌, TableStatus::胡牌, 0.21},
+                              SlideCase{CardMotion::出手中牌, TableStatus::闲, 0.21},
+                              SlideCase{CardMotion::亮底牌, TableStatus::胡牌, 0.21}}) {
         s.StatusText = c.status;
-        EXPECT_NEAR(timed(c.mode, 3000, 4000), c.seconds, 1e-6) << c.mode << " " << c.status;
+        EXPECT_NEAR(timed(c.mode, 3000, 4000), c.seconds, 1e-6)
+            << static_cast<int>(c.mode) << " " << StatusName(c.status);
         EXPECT_EQ(card.Left, 3000);
         EXPECT_EQ(card.Top, 4000);
     }
@@ -82,14 +85,17 @@ TEST_F(MoveCardFixture, SlideTimesOnTheVirtualClock) {
 
 TEST_F(MoveCardFixture, WithoutAnimationTimeASlidePausesOnlyForAWonHand) {
     s.AnimDelay = 0;
-    for (const SlideCase c : {SlideCase{"动画", "闲", 0.0}, SlideCase{"摸牌", "闲", 0.0},
-                              SlideCase{"出手中牌", "胡牌", 0.0}, SlideCase{"亮底牌", "胡牌", 0.0},
-                              SlideCase{"动画", "胡牌", 0.72}}) {
+    for (const SlideCase c : {SlideCase{CardMotion::动画, TableStatus::闲, 0.0},
+                              SlideCase{CardMotion::摸牌, TableStatus::闲, 0.0},
+                              SlideCase{CardMotion::出手中牌, TableStatus::胡牌, 0.0},
+                              SlideCase{CardMotion::亮底牌, TableStatus::胡牌, 0.0},
+                              SlideCase{CardMotion::动画, TableStatus::胡牌, 0.72}}) {
         s.StatusText = c.status;
         bool served = false;
         tt.pump.post([&] { served = true; });
-        EXPECT_NEAR(timed(c.mode, 3000, 4000), c.seconds, 1e-6) << c.mode << " " << c.status;
-        EXPECT_EQ(served, c.seconds > 0) << c.mode << " " << c.status;
+        EXPECT_NEAR(timed(c.mode, 3000, 4000), c.seconds, 1e-6)
+            << static_cast<int>(c.mode) << " " << StatusName(c.status);
+        EXPECT_EQ(served, c.seconds > 0) << static_cast<int>(c.mode) << " " << StatusName(c.status);
         EXPECT_EQ(card.Left, 3000);
         EXPECT_EQ(card.Top, 4000);
         tt.pump.servePending();
@@ -99,7 +105,7 @@ TEST_F(MoveCardFixture, WithoutAnimationTimeASlidePausesOnlyForAWonHand) {
 }
 
 TEST_F(MoveCardFixture, ACardAlreadyThereStillTakesEveryStep) {
-    EXPECT_NEAR(timed("出手中牌", 100, 200), 0.21, 1e-6);
+    EXPECT_NEAR(timed(CardMotion::出手中牌, 100, 200), 0.21, 1e-6);
     EXPECT_EQ(card.Left, 100);
     EXPECT_EQ(card.Top, 200);
 }
@@ -107,13 +113,13 @@ TEST_F(MoveCardFixture, ACardAlreadyThereStillTakesEveryStep) {
 TEST_F(MoveCardFixture, EventsAreServedBetweenTheSteps) {
     bool ranOnTheWay = false;
     tt.pump.postAt(0.1, [&] { ranOnTheWay = card.Left != 100 && card.Left != 900; });
-    MoveCard(tt.table, "动画", 5, 900, 200);
+    MoveCard(tt.table, CardMotion::动画, 5, 900, 200);
     EXPECT_TRUE(ranOnTheWay);
 }
 
 TEST_F(MoveCardFixture, ACardMovedDuringAPauseGoesOnFromWhereItLies) {
     tt.pump.postAt(0.0, [&] { card.Left = 1000; });
-    const auto seen = positionsAtPauses("摸牌", 180, 200);
+    const auto seen = positionsAtPauses(CardMotion::摸牌, 180, 200);
     ASSERT_EQ(seen.size(), 7u);
     EXPECT_EQ(seen[0].first, 1000);
     EXPECT_EQ(seen[1].first, 1010);  // the step of 10 goes on from where it was put
@@ -121,11 +127,11 @@ TEST_F(MoveCardFixture, ACardMovedDuringAPauseGoesOnFromWhereItLies) {
 }
 
 TEST_F(MoveCardFixture, InstantModesServeNothing) {
-    for (const char* mode : {"快速", "出摸进牌"}) {
+    for (const CardMotion mode : {CardMotion::快速, CardMotion::出摸进牌}) {
         bool served = false;
         tt.pump.post([&] { served = true; });
-        EXPECT_EQ(timed(mode, 7000, 80), 0.0) << mode;
-        EXPECT_FALSE(served) << mode;
+        EXPECT_EQ(timed(mode, 7000, 80), 0.0) << static_cast<int>(mode);
+        EXPECT_FALSE(served) << static_cast<int>(mode);
         EXPECT_EQ(card.Left, 7000);
         EXPECT_EQ(card.Top, 80);
         tt.pump.servePending();
@@ -138,7 +144,7 @@ TEST_F(MoveCardFixture, ABlinkShowsThreeTimesAndLeavesTheCardDisabledInPlace) {
     std::vector<bool> seen;
     tt.pump.setIdleHandler([&] { seen.push_back(card.Enabled); });
     const double start = tt.pump.now();
-    MoveCard(tt.table, "闪烁", 5, 9000, 9000);
+    MoveCard(tt.table, CardMotion::闪烁, 5, 9000, 9000);
     EXPECT_NEAR(tt.pump.now() - start, 3.0, 1e-9);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_FALSE(card.Enabled);
@@ -146,14 +152,8 @@ TEST_F(MoveCardFixture, ABlinkShowsThreeTimesAndLeavesTheCardDisabledInPlace) {
     EXPECT_EQ(card.Top, 200);
 }
 
-TEST_F(MoveCardFixture, AnUnknownModeChangesNothing) {
-    EXPECT_EQ(timed("飞", 3000, 3000), 0.0);
-    EXPECT_EQ(card.Left, 100);
-    EXPECT_EQ(card.Top, 200);
-}
-
 TEST_F(MoveCardFixture, ACardOutsideTheTableIsAProgramError) {
-    EXPECT_THROW(MoveCard(tt.table, "快速", 81, 0, 0), ProgramError);
+    EXPECT_THROW(MoveCard(tt.table, CardMotion::快速, 81, 0, 0), ProgramError);
 }
 
 }  // namespace

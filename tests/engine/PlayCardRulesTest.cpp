@@ -20,10 +20,10 @@ TEST_P(SkipStateTest, ASeatDealtTwoTiSkipsOnePlay) {
     s.CurSeat = 3;
     s.DealerSeat = c.dealer ? 3 : 1;
     s.PaoCount[3] = c.count;
-    s.StepText = "出手中牌";
+    s.StepText = TableStep::出手中牌;
     EXPECT_EQ(AdvanceSkipState(s), c.skips);
     EXPECT_EQ(s.PaoCount[3], c.countAfter);
-    EXPECT_EQ(s.StepText, c.skips ? "摸起粑块" : "出手中牌");
+    EXPECT_EQ(s.StepText, c.skips ? TableStep::摸起粑块 : TableStep::出手中牌);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,9 +53,9 @@ TEST(FindCardTaggedToPlayTest, FindsTheTaggedCopyInKindAndCopyOrder) {
     s.Hand[1][9][1] = {701, 9, 8};
     s.Hand[1][9][2] = {701, 29, 8};
     s.Hand[2][3][1] = {0, 3, 8};
-    s.controls.cmdCARD[3].Tag = "出牌";  // another seat's card
+    s.controls.cmdCARD[3].Tag = CardTag::出牌;  // another seat's card
     EXPECT_EQ(FindCardTaggedToPlay(s, 1), std::nullopt);
-    s.controls.cmdCARD[29].Tag = "出牌";
+    s.controls.cmdCARD[29].Tag = CardTag::出牌;
     EXPECT_EQ(FindCardTaggedToPlay(s, 1), (ChosenCopy{9, 2, 0}));
 }
 

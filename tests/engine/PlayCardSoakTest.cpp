@@ -38,7 +38,8 @@ struct CardKeeper : Observer {
         for (int card = 1; card <= last; ++card) {
             // The 80th card ends the hand unoffered, and a win ends a step before its card is
             // entered anywhere but in the winner's arrangement.
-            const bool unplaced = card == s.CurCard && (last == 80 || s.StatusText == "胡牌");
+            const bool unplaced =
+                card == s.CurCard && (last == 80 || s.StatusText == TableStatus::胡牌);
             if (!entered.contains(card) && !unplaced) {
                 faults.push_back("card " + std::to_string(card) + " lost at step " +
                                  std::to_string(steps) + " of hand " + std::to_string(hands));

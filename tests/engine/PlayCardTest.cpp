@@ -31,9 +31,9 @@ struct PlayCardFixture : ::testing::Test {
     void SetUp() override {
         testing::SetTableGeometry(s);
         tt.table.observer = &recorder;
-        s.StatusText = "忙";
-        s.StepText = "出手中牌";
-        s.LastMeldText = "吃牌";
+        s.StatusText = TableStatus::忙;
+        s.StepText = TableStep::出手中牌;
+        s.LastMeldText = LastMeld::吃牌;
         s.DrawPos = 61;
         s.DealerSeat = 1;
         seatToAct(2);
@@ -58,7 +58,7 @@ struct PlayCardFixture : ::testing::Test {
         EXPECT_EQ(s.CurCard, slot.Card);
         EXPECT_EQ(s.CurSource, 6);
         EXPECT_EQ(s.CurCode, 0);
-        EXPECT_EQ(s.StepText, "出手中牌");
+        EXPECT_EQ(s.StepText, TableStep::出手中牌);
         EXPECT_EQ(s.CurSeat, seat % 3 + 1);
         const CardSprite& c = card(slot.Card);
         EXPECT_FALSE(c.Enabled);
@@ -73,7 +73,7 @@ struct PlayCardFixture : ::testing::Test {
 TEST_F(PlayCardFixture, ComputerPlaysItsLowestLooseCardAndClosesTheRow) {
     hands.set(2, "3x2:702 5 9 17");
     rows.layRow(2);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(2, 5, 1);
     EXPECT_EQ(s.NextSeat, 1);
     EXPECT_EQ(s.PrevSeat, 2);
@@ -93,7 +93,7 @@ TEST_F(PlayCardFixture, MarksOfTheSeatStayInItsHand) {
     hands.set(3, "4 17 18");
     rows.layRow(3);
     seatToAct(3);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(3, 4, 1);
     EXPECT_EQ(s.Hand[3][17][1].Code, KeepMark);
     EXPECT_EQ(s.Hand[3][18][1].Code, KeepMark);
@@ -102,7 +102,7 @@ TEST_F(PlayCardFixture, MarksOfTheSeatStayInItsHand) {
 TEST_F(PlayCardFixture, AComputerChoiceClearsTheCodeOfTheCardItGivesUp) {
     hands.set(2, "6x3:205 9x2:702");
     rows.layRow(2);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(2, 9, 1);
     EXPECT_EQ(s.Hand[2][9][1].Code, 0);
     EXPECT_EQ(s.Hand[2][9][2].Code, 702);
@@ -112,10 +112,10 @@ TEST_F(PlayCardFixture, NothingToPlayMakesTheSeatDealerAndKeepsTheTurn) {
     hands.set(2, "6x3:205 2:301 7:301 10:301");
     rows.layRow(2);
     const AllHands before = s.Hand;
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_EQ(s.DealerSeat, 2);
     EXPECT_EQ(s.CurSeat, 2);
-    EXPECT_EQ(s.StepText, "出手中牌");
+    EXPECT_EQ(s.StepText, TableStep::出手中牌);
     EXPECT_EQ(s.Hand, before);
     EXPECT_TRUE(recorder.played.empty());
 }
@@ -127,7 +127,7 @@ TEST_F(PlayCardFixture, ACardOffTheRowLeavesTheRowInPlace) {
     const int spotCard = s.Hand[2][12][1].Card;
     rows.at(spotCard, s.SlotTable[2][21].Left, s.SlotTable[2][21].Top);
     const std::vector<int> rowBefore = rows.row(2);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(2, 12, 1);
     EXPECT_EQ(rows.row(2), rowBefore);
     EXPECT_TRUE(rows.rowInPlace(2));
@@ -140,9 +140,9 @@ TEST_F(PlayCardFixture, ANonDealerDealtTwoTiSkipsItsFirstPlay) {
     rows.layRow(2);
     s.PaoCount[2] = 10;
     const AllHands before = s.Hand;
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_EQ(s.PaoCount[2], 11);
-    EXPECT_EQ(s.StepText, "摸起粑块");
+    EXPECT_EQ(s.StepText, TableStep::摸起粑块);
     EXPECT_EQ(s.CurSeat, 3);
     EXPECT_EQ(s.Hand, before);
     EXPECT_TRUE(waveContains("粑块.WAV"));
@@ -150,7 +150,7 @@ TEST_F(PlayCardFixture, ANonDealerDealtTwoTiSkipsItsFirstPlay) {
 
     // Its next turn it plays as usual.
     seatToAct(2);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(2, 3, 1);
     EXPECT_EQ(s.PaoCount[2], 11);
 }
@@ -161,19 +161,19 @@ TEST_F(PlayCardFixture, TheDealerDealtTwoTiPlaysItsOpeningAndSkipsItsSecondTurn)
     seatToAct(3);
     s.DealerSeat = 3;
     s.PaoCount[3] = 10;
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(3, 3, 1);
     EXPECT_EQ(s.PaoCount[3], 11);
 
     seatToAct(3);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_EQ(s.PaoCount[3], 12);
-    EXPECT_EQ(s.StepText, "摸起粑块");
+    EXPECT_EQ(s.StepText, TableStep::摸起粑块);
     EXPECT_EQ(s.CurSeat, 1);
     EXPECT_EQ(s.Hand[3][5][1].State, 8);
 
     seatToAct(3);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(3, 5, 1);
     EXPECT_EQ(s.PaoCount[3], 12);
 }
@@ -186,7 +186,7 @@ struct PlayCardOpeningFixture : PlayCardFixture {
         PlayCardFixture::SetUp();
         seatToAct(3);
         s.DealerSeat = 3;
-        s.StepText = "开牌";
+        s.StepText = TableStep::开牌;
         // Twenty cards in slots 1..20, all of them in groups but one loose 五.
         hands.set(3, "1x3:205 2x3:205 3x3:205 4x3:205 5 11x3:201 12x3:201 13");
         twentyFirst = hands.nextCard(13);
@@ -198,7 +198,7 @@ struct PlayCardOpeningFixture : PlayCardFixture {
 };
 
 TEST_F(PlayCardOpeningFixture, ThePlayedCardsGapClosesLeftAndTheTwentyFirstCardJoinsTheRow) {
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(3, 5, 1);
     const std::vector<int> row = rows.row(3);
     EXPECT_EQ(std::count(row.begin(), row.end(), 0), 1);
@@ -214,7 +214,7 @@ TEST_F(PlayCardOpeningFixture, PlayingTheTwentyFirstCardOnlyEmptiesItsSpot) {
     s.Hand[3][5][1].Code = 201;
     s.Hand[3][13][1].Code = KeepMark;
     const std::vector<int> before = rows.row(3);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(3, 13, 2);
     std::vector<int> expected = before;
     expected[20] = 0;
@@ -245,17 +245,17 @@ TEST_F(PlayCardHumanFixture, WaitsForTheTaggedCardAndPlaysItWithItsCode) {
         codeWhenChosen = s.Hand[1][12][2].Code;
         // The human's click on the card, as the row's handler accepts it.
         tt.pump.post([&] {
-            s.controls.cmdCARD[s.Hand[1][12][2].Card].Tag = "出牌";
+            s.controls.cmdCARD[s.Hand[1][12][2].Card].Tag = CardTag::出牌;
             s.WaitDiscard = false;
         });
     });
     s.controls.摸牌按钮.Visible = true;
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_TRUE(promptShown);
     expectPlayed(1, 12, 2);
     EXPECT_EQ(s.Hand[1][12][2].Code, codeWhenChosen);
     EXPECT_NE(codeWhenChosen, 0);
-    EXPECT_EQ(card(s.Hand[1][12][2].Card).Tag, "Normal");
+    EXPECT_EQ(card(s.Hand[1][12][2].Card).Tag, CardTag::Normal);
     EXPECT_FALSE(s.controls.自动出牌按钮.Visible);
     EXPECT_TRUE(rows.rowInPlace(1));
 }
@@ -266,7 +266,7 @@ TEST_F(PlayCardHumanFixture, ThePlayPromptHandsTheChoiceToTheComputer) {
             tt.pump.post([&] { 自动出牌按钮_Click(tt.table); });
         }
     });
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(1, 3, 1);
     EXPECT_FALSE(s.WaitDiscard);
 }
@@ -277,7 +277,7 @@ TEST_F(PlayCardHumanFixture, SwitchingOnAutoPlayEndsTheWait) {
             tt.pump.post([&] { s.AutoPlay = true; });  // the toolbar's switch
         }
     });
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(1, 3, 1);
     EXPECT_FALSE(s.WaitDiscard);
     EXPECT_FALSE(s.controls.自动出牌按钮.Visible);
@@ -287,7 +287,7 @@ TEST_F(PlayCardHumanFixture, UnderAutoPlayTheComputerChoosesWithoutAWait) {
     s.AutoPlay = true;
     bool waited = false;
     tt.pump.setIdleHandler([&] { waited = waited || s.WaitDiscard; });
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(1, 3, 1);
     EXPECT_FALSE(waited);
 }
@@ -297,11 +297,11 @@ TEST_F(PlayCardHumanFixture, UnderAutoPlayTheComputerChoosesWithoutAWait) {
 TEST_F(PlayCardFixture, ALeftDrawnCardGoesToTheDiscardSpotAtOnce) {
     seatToAct(3);
     s.CurCard = 70;
-    s.StepText = "摸牌";
+    s.StepText = TableStep::摸牌;
     s.Hand[3][18][1] = {0, 70, 6};
     const double clock = tt.pump.now();
-    PlayCard(tt.table, "出摸进牌");
-    EXPECT_EQ(s.StepText, "出摸进牌");
+    PlayCard(tt.table, PlayCardAction::出摸进牌);
+    EXPECT_EQ(s.StepText, TableStep::出摸进牌);
     EXPECT_EQ(s.CurSeat, 1);
     const CardSprite& c = card(70);
     EXPECT_FALSE(c.Enabled);
@@ -318,19 +318,10 @@ TEST_F(PlayCardFixture, AbortOnlyHidesTheCaption) {
     rows.layRow(2);
     s.AbortFlag = true;
     s.controls.Pic碰.Visible = true;
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_FALSE(s.controls.Pic碰.Visible);
     EXPECT_EQ(s.CurSeat, 2);
     EXPECT_EQ(s.Hand[2][3][1].State, 8);
-}
-
-TEST_F(PlayCardFixture, AnyOtherActionOnlyPassesTheTurn) {
-    hands.set(2, "3 5");
-    const AllHands before = s.Hand;
-    PlayCard(tt.table, "别的");
-    EXPECT_EQ(s.CurSeat, 3);
-    EXPECT_EQ(s.Hand, before);
-    EXPECT_EQ(s.StepText, "出手中牌");
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ struct PlayCardWinFixture : ::testing::Test {
     void SetUp() override {
         testing::SetTableGeometry(s);
         tt.table.observer = &counter;
-        s.StatusText = "忙";
-        s.StepText = "摸牌";
+        s.StatusText = TableStatus::忙;
+        s.StepText = TableStep::摸牌;
         s.DrawPos = 62;
         s.DealerSeat = 3;
     }
@@ -59,10 +59,10 @@ struct PlayCardWinFixture : ::testing::Test {
 
 TEST_F(PlayCardWinFixture, AComputerWinsBeforePlayingAfterAPaoTiOrWei) {
     winningHand(2);
-    s.LastMeldText = "跑提偎";
+    s.LastMeldText = LastMeld::跑提偎;
     const double start = tt.pump.now();
-    PlayCard(tt.table, "出手中牌");
-    EXPECT_EQ(s.StatusText, "胡牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
+    EXPECT_EQ(s.StatusText, TableStatus::胡牌);
     EXPECT_EQ(s.DealerSeat, 2);
     EXPECT_EQ(s.CurSeat, 2);
     EXPECT_EQ(counter.plays, 0);
@@ -71,21 +71,21 @@ TEST_F(PlayCardWinFixture, AComputerWinsBeforePlayingAfterAPaoTiOrWei) {
 
 TEST_F(PlayCardWinFixture, AComputerIsNotEvaluatedAgainAfterAPengOrChi) {
     winningHand(2);
-    s.LastMeldText = "吃牌";
+    s.LastMeldText = LastMeld::吃牌;
     hands.add(2, "3");
     rows.layRow(2);
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_EQ(counter.evaluations, 0);
     EXPECT_EQ(counter.plays, 1);
-    EXPECT_EQ(s.StatusText, "忙");
+    EXPECT_EQ(s.StatusText, TableStatus::忙);
 }
 
 TEST_F(PlayCardWinFixture, TheHumanTakesTheWin) {
     winningHand(1);
-    s.LastMeldText = "吃牌";
+    s.LastMeldText = LastMeld::吃牌;
     answerPanel([this] { 胡牌按钮_MouseDown(tt.table, PanelMouse{1, 0, 0, 0}); });
-    PlayCard(tt.table, "出手中牌");
-    EXPECT_EQ(s.StatusText, "胡牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
+    EXPECT_EQ(s.StatusText, TableStatus::胡牌);
     EXPECT_EQ(s.DealerSeat, 1);
     EXPECT_EQ(s.CurSeat, 1);
     EXPECT_EQ(counter.plays, 0);
@@ -93,9 +93,9 @@ TEST_F(PlayCardWinFixture, TheHumanTakesTheWin) {
 
 TEST_F(PlayCardWinFixture, TheHumanWhoDeclinesIsAskedForACard) {
     winningHand(1);
-    s.LastMeldText = "吃牌";
+    s.LastMeldText = LastMeld::吃牌;
     bool declined = false;
-    std::string statusWhileChoosing;
+    TableStatus statusWhileChoosing = TableStatus::新游戏;
     tt.pump.setIdleHandler([&] {
         if (!declined && s.controls.Pic吃碰胡.Visible) {
             declined = true;
@@ -103,17 +103,17 @@ TEST_F(PlayCardWinFixture, TheHumanWhoDeclinesIsAskedForACard) {
         } else if (s.WaitDiscard) {
             statusWhileChoosing = s.StatusText;
             tt.pump.post([&] {
-                s.controls.cmdCARD[s.Hand[1][13][1].Card].Tag = "出牌";
+                s.controls.cmdCARD[s.Hand[1][13][1].Card].Tag = CardTag::出牌;
                 s.WaitDiscard = false;
             });
         }
     });
-    PlayCard(tt.table, "出手中牌");
+    PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_TRUE(declined);
-    EXPECT_EQ(statusWhileChoosing, "忙");
+    EXPECT_EQ(statusWhileChoosing, TableStatus::忙);
     EXPECT_EQ(counter.plays, 1);
     EXPECT_EQ(s.Hand[1][13][1].State, 6);
-    EXPECT_EQ(s.StatusText, "忙");
+    EXPECT_EQ(s.StatusText, TableStatus::忙);
     EXPECT_EQ(s.CurSeat, 2);
 }
 

@@ -208,18 +208,18 @@ TEST_F(PlayStepFixture, TheEightiethCardIsOnlyCheckedForWins) {
     drawsNext(2, 6, 79);
     step();
     EXPECT_EQ(s.DrawPos, 80);
-    EXPECT_EQ(s.StepText, "出摸进牌");
+    EXPECT_EQ(s.StepText, TableStep::出摸进牌);
     EXPECT_EQ(s.CurSeat, 2);
     EXPECT_TRUE(log.only("show").empty());
     EXPECT_TRUE(log.only("play").empty());
     EXPECT_EQ(s.controls.剩余牌数.Caption, "剩余牌数: 0");
-    EXPECT_NE(s.StatusText, "胡牌");
+    EXPECT_NE(s.StatusText, TableStatus::胡牌);
 }
 
 TEST_F(PlayStepFixture, NoCardLeftIsADrawnHand) {
     drawsNext(2, 6, 80);
     step();
-    EXPECT_EQ(s.StepText, "臭庄");
+    EXPECT_EQ(s.StepText, TableStep::臭庄);
     EXPECT_EQ(s.DrawPos, 81);
     EXPECT_TRUE(log.only("draw").empty());
 }
@@ -260,7 +260,7 @@ TEST_F(PlayStepFixture, OtherSeats碰OfADrawnCardComesBeforeTheDrawers吃) {
     ASSERT_FALSE(log.only("lay").empty());
     EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 3, 206}));
     EXPECT_DOUBLE_EQ(log.only("lay")[0].at, 0.2 + 0.8);
-    EXPECT_EQ(s.StatusText, "忙");
+    EXPECT_EQ(s.StatusText, TableStatus::忙);
 }
 
 TEST_F(PlayStepFixture, HumanTakes碰WithThePengButton) {
@@ -292,7 +292,7 @@ TEST_F(PlayStepFixture, TakerWithNothingToPlayPassesToTheNextSeatsDraw) {
     EXPECT_EQ(log.only("lay")[0].seat, 2);
     EXPECT_EQ(log.only("lay")[0].detail, 602);
     EXPECT_TRUE(log.only("play").empty());
-    EXPECT_EQ(s.StepText, "摸起粑块");
+    EXPECT_EQ(s.StepText, TableStep::摸起粑块);
     EXPECT_EQ(s.CurSeat, 3);
     step();
     EXPECT_TRUE(log.only("discard").empty());  // card 62 lies in seat 2's group, nowhere else
@@ -314,7 +314,7 @@ TEST_F(PlayStepFixture, DealerWithNothingToPlayAtTheOpeningPassesToTheNextSeat) 
     s.CurCard = spot;
     s.DrawPos = 61;
     s.Deck[62] = 6;
-    s.StepText = "开牌";
+    s.StepText = TableStep::开牌;
     step();
     ASSERT_FALSE(log.only("draw").empty());
     EXPECT_EQ(log.only("draw")[0].seat, 3);
@@ -333,7 +333,7 @@ TEST_F(PlayStepFixture, CardOfTheDrawers跑IsNoWinForAnotherSeat) {
     layRows();
     drawsNext(2, 5);
     step();
-    EXPECT_NE(s.StatusText, "胡牌");
+    EXPECT_NE(s.StatusText, TableStatus::胡牌);
     ASSERT_FALSE(log.only("lay").empty());
     EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 2, 104}));
     EXPECT_EQ(s.Hand[2][5][4], (CardSlot{104, 62, 1}));
@@ -355,10 +355,10 @@ struct DrawnCardWinFixture : PlayStepFixture {
 
 TEST_F(DrawnCardWinFixture, TheSeatAfterTheDrawerWinsBeforeTheSeatBeforeIt) {
     step();
-    EXPECT_EQ(s.StatusText, "胡牌");
+    EXPECT_EQ(s.StatusText, TableStatus::胡牌);
     EXPECT_EQ(s.DealerSeat, 3);
     EXPECT_EQ(questions, 0);  // the human was not asked: the step ended with seat 3's win
-    EXPECT_EQ(s.StepText, "出摸进牌");
+    EXPECT_EQ(s.StepText, TableStep::出摸进牌);
     EXPECT_EQ(s.CurSeat, 2);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 0.2 + 0.8);  // turned up, then the pause before the win
 }
@@ -369,7 +369,7 @@ TEST_F(DrawnCardWinFixture, HumansWinIsAskedAndADeclineGoesOn) {
     reply = [](const GameState&) { return Reply::Pass; };
     step();
     EXPECT_GE(questions, 1);
-    EXPECT_NE(s.StatusText, "胡牌");
+    EXPECT_NE(s.StatusText, TableStatus::胡牌);
     EXPECT_EQ(s.DealerSeat, 1);  // the evaluation found the human's win
 }
 
@@ -378,7 +378,7 @@ TEST_F(DrawnCardWinFixture, HumanTakesTheWinWithTheHuButton) {
     rows.layRow(3);
     reply = [](const GameState&) { return Reply::Hu; };
     step();
-    EXPECT_EQ(s.StatusText, "胡牌");
+    EXPECT_EQ(s.StatusText, TableStatus::胡牌);
     EXPECT_EQ(s.DealerSeat, 1);
     EXPECT_EQ(questions, 1);
 }

@@ -68,7 +68,7 @@ struct TurnTable {
         SetTableGeometry(s);
         s.AnimDelay = 0;
         tt.module.VoiceOn = 1;
-        s.StatusText = "闲";
+        s.StatusText = TableStatus::闲;
         s.DealerSeat = 1;
         for (int seat = 1; seat <= 3; ++seat) {
             s.PaoCount[seat] = 0;
@@ -86,7 +86,7 @@ struct TurnTable {
     int played(int prev, int kind) {
         const int card = hands.setCurrent(kind, 6);
         hands.addCard(prev, card, 0, 6);
-        s.StepText = "出手中牌";
+        s.StepText = TableStep::出手中牌;
         seats(prev % 3 + 1);
         s.controls.cmdCARD[card].Enabled = false;
         return card;
@@ -98,7 +98,7 @@ struct TurnTable {
         if (drawPos < kCards) {
             s.Deck[drawPos + 1] = kind;
         }
-        s.StepText = "摸起粑块";
+        s.StepText = TableStep::摸起粑块;
         s.CurCard = 1;
         seats(seat);
     }
@@ -113,7 +113,7 @@ struct TurnTable {
         }
     }
     void step() {
-        s.StatusText = "闲";
+        s.StatusText = TableStatus::闲;
         PlayStep(t);
     }
     bool spoke(const std::string& wave) const {

@@ -18,8 +18,9 @@ struct PlayTimerFixture : ::testing::Test, TurnTable {
 };
 
 TEST_F(PlayTimerFixture, TicksDoNothingUnlessIdleOrWon) {
-    for (const char* status : {"开局", "忙", "新游戏", "退出"}) {
-        SCOPED_TRACE(status);
+    for (const TableStatus status :
+         {TableStatus::开局, TableStatus::忙, TableStatus::新游戏, TableStatus::退出}) {
+        SCOPED_TRACE(std::string(StatusName(status)));
         drawsNext(2, 6);
         s.StatusText = status;
         const GameState before = s;
@@ -37,7 +38,7 @@ TEST_F(PlayTimerFixture, AStepThatLeavesCardsGoesBackToIdle) {
     drawsNext(2, 6);
     tmrPlay_Timer(t);
     EXPECT_FALSE(log.only("draw").empty());
-    EXPECT_EQ(s.StatusText, "闲");
+    EXPECT_EQ(s.StatusText, TableStatus::闲);
     EXPECT_TRUE(t.timers.tmrPlay->enabled());
 }
 
@@ -101,9 +102,9 @@ TEST_F(PlayTimerFixture, NextDealerAfterAWinARoundEndAndADrawnHand) {
         tb.s.DealerSeat = 2;
         tb.s.HandTun = 4;
         tb.s.DrawPos = 80;
-        tb.s.StatusText = "闲";
+        tb.s.StatusText = TableStatus::闲;
         if (k.winner != 0) {
-            tb.s.StatusText = "胡牌";
+            tb.s.StatusText = TableStatus::胡牌;
             tb.s.DealerSeat = k.winner;
         } else {
             tb.drawsNext(2, 6, 80);  // the step finds nothing left to draw
@@ -126,8 +127,8 @@ TEST_F(PlayTimerFixture, ADealersOpeningWinIsShownWithoutAStep) {
     hands.addCard(2, card, 206, 7);
     rows.layRow(2);
     s.CurCode = 206;
-    s.StepText = "开牌";
-    s.StatusText = "胡牌";
+    s.StepText = TableStep::开牌;
+    s.StatusText = TableStatus::胡牌;
     s.DealerSeat = 2;
     s.CurSeat = 2;
     s.DrawPos = 61;

@@ -47,7 +47,7 @@ TEST_F(PromptsFixture, WinIsTakenWithTheHuButtonAfterItsPause) {
         EXPECT_FALSE(c().碰牌按钮.Enabled);
         胡牌按钮_MouseDown(t, kLeft);
     });
-    EXPECT_EQ(AskHuman(t, "是否胡牌"), 98);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
     EXPECT_TRUE(confinedWhileAsked);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 1.2);
     EXPECT_TRUE(s.HuChosen);
@@ -75,7 +75,7 @@ TEST_F(PromptsFixture, DeclinedWinReturnsTheCurrentCode) {
         s.CurCode = 502;
         s.HuChosen = false;
         at(tt.pump.now() + 0.5, [&] { k.decline(t); });
-        EXPECT_EQ(AskHuman(t, "是否胡牌"), 502);
+        EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 502);
         EXPECT_FALSE(c().Pic吃碰胡.Visible);
         EXPECT_FALSE(tt.pointer.confinement().has_value());
     }
@@ -89,13 +89,13 @@ TEST_F(PromptsFixture, LeftClickOnThePanelBackgroundDoesNothing) {
         EXPECT_FALSE(s.PromptAnswered);
         Pic吃碰胡_MouseDown(t, kRight);
     });
-    EXPECT_EQ(AskHuman(t, "碰牌"), 0);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::碰牌), 0);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 2.0);
 }
 
 TEST_F(PromptsFixture, AutoPlayEndsTheWinQuestionWithTheWinAndLeavesThePanel) {
     at(3.0, [&] { s.AutoPlay = true; });
-    EXPECT_EQ(AskHuman(t, "是否胡牌"), 98);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 3.0);
     EXPECT_TRUE(c().Pic吃碰胡.Visible);
     EXPECT_EQ(tt.pointer.confinement(), s.ChoiceClipRect);
@@ -106,7 +106,7 @@ TEST_F(PromptsFixture, WithAutoPlayOnTheWinIsTakenAtOnce) {
     const long before = tt.pump.servedBatches();
     tt.table.timers.tmrCumopai->onTick([&] { tmrCumopai_Timer(t); });
     tt.table.timers.tmrCumopai->setEnabled(true);
-    EXPECT_EQ(AskHuman(t, "是否胡牌"), 98);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
     EXPECT_EQ(tt.pump.servedBatches(), before + 1);  // one serving of events first
     EXPECT_TRUE(c().Pic吃碰胡.Visible);
     EXPECT_EQ(tt.pointer.confinement(), s.ChoiceClipRect);
@@ -137,7 +137,7 @@ TEST_F(PromptsFixture, ChiPengEnablesPengOnlyForTwoInHandAndNoBar) {
             EXPECT_FALSE(fresh.pointer.confinement().has_value());  // 吃碰 does not confine
             Pic吃碰胡_MouseDown(fresh.table, kRight);
         });
-        EXPECT_EQ(AskHuman(fresh.table, "吃碰"), 0);
+        EXPECT_EQ(AskHuman(fresh.table, HumanQuestion::吃碰), 0);
         EXPECT_EQ(pengEnabled, k.pengEnabled);
         EXPECT_TRUE(chiEnabled);
     }
@@ -148,7 +148,7 @@ TEST_F(PromptsFixture, ChiPengPassHidesThePanelAndDrawButtonAndClearsTheFlags) {
     s.CurCode = 402;
     s.controls.摸牌按钮.Visible = true;
     at(0.5, [&] { Pic吃碰胡_MouseDown(t, kRight); });
-    EXPECT_EQ(AskHuman(t, "吃碰"), 0);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::吃碰), 0);
     EXPECT_FALSE(c().Pic吃碰胡.Visible);
     EXPECT_FALSE(c().摸牌按钮.Visible);
     EXPECT_FALSE(s.ContinueFlag);
@@ -168,7 +168,7 @@ TEST_F(PromptsFixture, PengChoiceCodesTheKindInTheKeptArrangement) {
         fresh.s.WorkHand2[kind][4] = {0, h.nextCard(kind), 5};  // not in hand: keeps its code
         fresh.pump.postAt(1.0, [&] { 碰牌按钮_MouseDown(fresh.table, kLeft); });
         const int expected = kind > 10 ? 202 : 206;
-        EXPECT_EQ(AskHuman(fresh.table, "吃碰"), expected);
+        EXPECT_EQ(AskHuman(fresh.table, HumanQuestion::吃碰), expected);
         EXPECT_DOUBLE_EQ(fresh.pump.now(), 1.2);
         for (int copy = 1; copy <= 3; ++copy) {
             EXPECT_EQ(fresh.s.WorkHand2[kind][copy].Code, expected);
@@ -185,15 +185,15 @@ TEST_F(PromptsFixture, RightClickOnAnActionButtonPassesAfterThePause) {
     offer(9, 2);
     s.CurCode = 206;
     at(1.0, [&] { 碰牌按钮_MouseDown(t, kRight); });
-    EXPECT_EQ(AskHuman(t, "碰牌"), 0);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::碰牌), 0);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 1.2);
     EXPECT_FALSE(s.PengChosen);
     EXPECT_FALSE(tt.pointer.confinement().has_value());
 }
 
 TEST_F(PromptsFixture, AutoPlayEndsChiPengAndPengWithTheComputersChoice) {
-    for (const char* question : {"吃碰", "碰牌"}) {
-        SCOPED_TRACE(question);
+    for (const HumanQuestion question : {HumanQuestion::吃碰, HumanQuestion::碰牌}) {
+        SCOPED_TRACE(static_cast<int>(question));
         HeadlessTable fresh;
         HandFixture h(fresh.s);
         h.set(1, "9x2");
@@ -221,7 +221,7 @@ TEST_F(PromptsFixture, ChiChoiceWaitsForThePickEvenUnderAutoPlay) {
         s.CurCode = 402;  // the pick found its group
         s.ChiStep = 0;
     });
-    EXPECT_EQ(AskHuman(t, "吃碰"), 402);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::吃碰), 402);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 5.0);
     EXPECT_EQ(s.WorkHand2[3][1], (CardSlot{402, 9, 8}));  // codes taken, cards and states kept
     EXPECT_FALSE(s.ChiChosen);
@@ -232,7 +232,7 @@ TEST_F(PromptsFixture, CancelledChiPickAnswersZero) {
     s.CurCode = 0;
     at(1.0, [&] { 吃牌按钮_MouseDown(t, kLeft); });
     at(3.0, [&] { s.ChiStep = 0; });
-    EXPECT_EQ(AskHuman(t, "吃碰"), 0);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::吃碰), 0);
 }
 
 TEST_F(PromptsFixture, PengQuestionWithoutTwoInHandShowsNothing) {
@@ -245,16 +245,10 @@ TEST_F(PromptsFixture, PengQuestionWithoutTwoInHandShowsNothing) {
         }
         h.setCurrent(12, 7);
         fresh.s.CurCode = 301;
-        EXPECT_EQ(AskHuman(fresh.table, "碰牌"), 301);
+        EXPECT_EQ(AskHuman(fresh.table, HumanQuestion::碰牌), 301);
         EXPECT_FALSE(fresh.s.controls.Pic吃碰胡.Visible);
         EXPECT_DOUBLE_EQ(fresh.pump.now(), 0.0);
     }
-}
-
-TEST_F(PromptsFixture, UnknownQuestionShowsNothingAndReturnsTheCode) {
-    s.CurCode = 601;
-    EXPECT_EQ(AskHuman(t, "出牌"), 601);
-    EXPECT_FALSE(c().Pic吃碰胡.Visible);
 }
 
 TEST_F(PromptsFixture, DisabledButtonsAndAHiddenPanelTakeNoClicks) {

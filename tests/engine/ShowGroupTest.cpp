@@ -34,7 +34,7 @@ struct ShowGroupFixture : ::testing::Test {
     void SetUp() override {
         testing::SetTableGeometry(s);
         tt.table.observer = &recorder;
-        s.StatusText = "忙";
+        s.StatusText = TableStatus::忙;
         seatToAct(1);
     }
     void seatToAct(int seat) {
@@ -55,7 +55,7 @@ struct ShowGroupFixture : ::testing::Test {
     void expectLaid(int seat, int kind, int copy) {
         const CardSlot& slot = s.Hand[seat][kind][copy];
         EXPECT_EQ(slot.State, 1) << kind << "/" << copy;
-        EXPECT_EQ(card(slot.Card).Tag, "亮出") << slot.Card;
+        EXPECT_EQ(card(slot.Card).Tag, CardTag::亮出) << slot.Card;
         EXPECT_TRUE(card(slot.Card).Enabled) << slot.Card;
     }
 };
@@ -63,12 +63,12 @@ struct ShowGroupFixture : ::testing::Test {
 // --- The opening reveal --------------------------------------------------------------------
 
 TEST_F(ShowGroupFixture, RevealLaysADealtTiFaceDownButTheFourthCard) {
-    s.StatusText = "开局";
-    s.LastMeldText = "吃牌";
+    s.StatusText = TableStatus::开局;
+    s.LastMeldText = LastMeld::吃牌;
     s.CurCode = 0;
     hands.set(2, "1 2 5x4:103 9");
     rows.layRow(2);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
 
     EXPECT_EQ(s.PaoCount[2], 1);
     const std::vector<int> fives{17, 18, 19, 20};
@@ -91,18 +91,18 @@ TEST_F(ShowGroupFixture, RevealLaysADealtTiFaceDownButTheFourthCard) {
     EXPECT_TRUE(rows.rowInPlace(2));
     EXPECT_TRUE(tt.waves.calls.empty());
     EXPECT_EQ(s.CurSource, 1);
-    EXPECT_EQ(s.LastMeldText, "吃牌");
+    EXPECT_EQ(s.LastMeldText, LastMeld::吃牌);
 }
 
 TEST_F(ShowGroupFixture, RevealCountsOneTwoAndThreeTi) {
-    s.StatusText = "开局";
+    s.StatusText = TableStatus::开局;
     hands.set(1, "3x4:103 6");
     hands.set(2, "2x4:103 12x4:101 7");
     hands.set(3, "4x4:103 14x4:101 15x4:101");
     for (int seat = 1; seat <= 3; ++seat) {
         rows.layRow(seat);
     }
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(s.PaoCount[1], 1);
     EXPECT_EQ(s.PaoCount[2], 10);
     EXPECT_EQ(s.PaoCount[3], 10);
@@ -116,7 +116,7 @@ TEST_F(ShowGroupFixture, RevealCountsOneTwoAndThreeTi) {
 }
 
 TEST_F(ShowGroupFixture, RevealOfTheDealersTwentyFirstCardShiftsTheRowOntoTheSpot) {
-    s.StatusText = "开局";
+    s.StatusText = TableStatus::开局;
     // Card 61 is the dealer's 21st card and the last copy of kind 16 it was dealt.
     for (int c : {62, 63, 64, 61}) {
         hands.addCard(1, c, 101, 8);
@@ -124,7 +124,7 @@ TEST_F(ShowGroupFixture, RevealOfTheDealersTwentyFirstCardShiftsTheRowOntoTheSpo
     hands.add(1, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 17 18");
     rows.layRow(1, 61);
     s.CurCard = 61;
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
 
     EXPECT_EQ(card(61).Picture, CardPicture::greyFace(16));
     EXPECT_EQ(card(62).Picture, CardPicture::back());
@@ -145,15 +145,15 @@ TEST_F(ShowGroupFixture, RestorePutsTheRowBackAndClearsTheCode) {
     hands.set(1, "2 7 10");
     rows.layRow(1);
     rows.at(5, 100, 100);
-    s.controls.cmdCARD[5].Tag = "1";
-    s.controls.cmdCARD[37].Tag = "2";
+    s.controls.cmdCARD[5].Tag = PickTag(1);
+    s.controls.cmdCARD[37].Tag = PickTag(2);
     s.controls.cmdCARD[25].Picture = CardPicture::face(7);
     s.CurCode = 301;
-    ShowGroup(tt.table, "复原");
+    ShowGroup(tt.table, ShowGroupMode::复原);
     EXPECT_EQ(s.CurCode, 0);
     EXPECT_TRUE(rows.rowInPlace(1));
     for (int c : {5, 25, 37}) {
-        EXPECT_EQ(card(c).Tag, "Normal");
+        EXPECT_EQ(card(c).Tag, CardTag::Normal);
     }
     EXPECT_EQ(card(25).Picture, CardPicture::face(7));
 }
@@ -163,10 +163,10 @@ TEST_F(ShowGroupFixture, RestoreOfAnEmptyRowOnlyClearsTheCode) {
     rows.layRow(2);
     rows.at(9, 10, 10);
     s.CurCode = 202;
-    ShowGroup(tt.table, "复原");
+    ShowGroup(tt.table, ShowGroupMode::复原);
     EXPECT_EQ(s.CurCode, 0);
     EXPECT_EQ(left(9), 10);
-    EXPECT_EQ(card(9).Tag, "Normal");
+    EXPECT_EQ(card(9).Tag, CardTag::Normal);
 }
 
 // --- The 吃 family ---------------------------------------------------------------------------
@@ -175,8 +175,8 @@ TEST_F(ShowGroupFixture, ChiOfErQiShiWithTheSevenLaysTwoTenSeven) {
     hands.set(1, "2:301 4 10:301");
     rows.layRow(1);
     const int seven = current(1, 7, 301, 7);
-    s.LastMeldText = "跑提偎";
-    ShowGroup(tt.table, "吃牌");
+    s.LastMeldText = LastMeld::跑提偎;
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
 
     EXPECT_EQ(recorder.lays, (std::vector<Lay>{{1, 301, {5, 37, seven}}}));
     EXPECT_EQ(left(5), 1107);
@@ -189,7 +189,7 @@ TEST_F(ShowGroupFixture, ChiOfErQiShiWithTheSevenLaysTwoTenSeven) {
     expectLaid(1, 7, 1);
     EXPECT_EQ(s.MeldCursor[1].Left, 1950 + 469);
     EXPECT_EQ(s.CurCode, 301);
-    EXPECT_EQ(s.LastMeldText, "吃牌");
+    EXPECT_EQ(s.LastMeldText, LastMeld::吃牌);
     EXPECT_EQ(s.CurSource, 1);
     std::vector<int> expectedRow(21, 0);
     expectedRow[19] = 13;  // the 四 closes up into slot 20
@@ -202,7 +202,7 @@ TEST_F(ShowGroupFixture, MixedGroupFindsTheOtherCopyTheSecondTime) {
     rows.layRow(3);
     seatToAct(3);
     const int four = current(3, 4, 601, 7);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(recorder.lays, (std::vector<Lay>{{3, 601, {53, 54, four}}}));
     EXPECT_EQ(s.Hand[3][14][3].State, 8);
     EXPECT_EQ(s.MeldCursor[3].Top, 2 * 318);
@@ -215,11 +215,11 @@ TEST_F(ShowGroupFixture, FurtherGroupOfTheSameKindIsLaidBySettingTheCodeAgain) {
     rows.layRow(2);
     seatToAct(2);
     const int four = current(2, 4, 502, 7);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(recorder.lays.back(), (Lay{2, 502, {21, 17, four}}));
     // The taker's other group holding the kind: the caller sets its code and lays it too.
     s.CurCode = 602;
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(recorder.lays.back(), (Lay{2, 602, {53, 13, 14}}));
     EXPECT_EQ(s.MeldCursor[2].Top, 6057 - 4 * 318);
     EXPECT_EQ(rows.row(2), std::vector<int>(21, 0));
@@ -231,12 +231,12 @@ TEST_F(ShowGroupFixture, PengShowsItsFacesAndKeepsTheCode) {
     hands.set(1, "1 6x2:206 8");
     rows.layRow(1);
     const int six = current(1, 6, 206, 7);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int c : {21, 22, six}) {
         EXPECT_EQ(card(c).Picture, CardPicture::greyFace(6)) << c;
     }
     EXPECT_EQ(s.CurCode, 206);
-    EXPECT_EQ(s.LastMeldText, "吃牌");
+    EXPECT_EQ(s.LastMeldText, LastMeld::吃牌);
     EXPECT_EQ(s.MeldCursor[1].Left, 2654);  // 1950 + 703.5, to the even neighbour
     ASSERT_EQ(tt.waves.calls.size(), 1U);
     EXPECT_NE(tt.waves.calls[0].path.find("碰.WAV"), std::string::npos);
@@ -262,11 +262,11 @@ TEST_P(WeiShowingTest, ASeenWeiShowsTheCardOfCopySlotThreeOnly) {
     hands.set(2, c.nextSeatHolds);
     rows.layRow(1);
     const int drawn = current(1, 9, 204, 2);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(card(33).Picture, CardPicture::back());
     EXPECT_EQ(card(34).Picture, CardPicture::back());
     EXPECT_EQ(card(drawn).Picture, c.shown ? CardPicture::greyFace(9) : CardPicture::back());
-    EXPECT_EQ(s.LastMeldText, "跑提偎");
+    EXPECT_EQ(s.LastMeldText, LastMeld::跑提偎);
     EXPECT_EQ(s.CurCode, 204);
 }
 
@@ -284,7 +284,7 @@ TEST_F(ShowGroupFixture, TiFromTheSeatsOwnDrawShowsOnlyTheDrawnCard) {
     rows.layRow(2);
     seatToAct(2);
     const int drawn = current(2, 8, 103, 2);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int copy = 1; copy <= 3; ++copy) {
         EXPECT_EQ(card(s.Hand[2][8][copy].Card).Picture, CardPicture::back());
         expectLaid(2, 8, copy);
@@ -292,7 +292,7 @@ TEST_F(ShowGroupFixture, TiFromTheSeatsOwnDrawShowsOnlyTheDrawnCard) {
     EXPECT_EQ(card(drawn).Picture, CardPicture::greyFace(8));
     expectLaid(2, 8, 4);
     EXPECT_EQ(s.CurCode, 0);
-    EXPECT_EQ(s.LastMeldText, "跑提偎");
+    EXPECT_EQ(s.LastMeldText, LastMeld::跑提偎);
     EXPECT_EQ(s.MeldCursor[2].Top, 6057 - 2 * 318);
     EXPECT_EQ(rows.row(2)[19], 41);
 }
@@ -302,7 +302,7 @@ TEST_F(ShowGroupFixture, PaoOfAPlayedCardShowsAllFour) {
     rows.layRow(3);
     seatToAct(3);
     const int played = current(3, 8, 104, 7);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int copy = 1; copy <= 4; ++copy) {
         EXPECT_EQ(card(s.Hand[3][8][copy].Card).Picture, CardPicture::greyFace(8));
     }
@@ -328,7 +328,7 @@ TEST_P(FourthCardTest, JoinsTheLaidWeiBesideItsThirdCard) {
     }
     s.MeldCursor[1].Left = 2000;
     const int fourth = current(1, 9, c.code, 7);
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int copy = 1; copy <= 3; ++copy) {
         EXPECT_EQ(card(32 + copy).Picture,
                   c.faceUp ? CardPicture::greyFace(9) : CardPicture::back());
@@ -353,14 +353,14 @@ TEST_F(ShowGroupFixture, AWonPengGoesIntoTheWinRowAfterTheWinIsSettled) {
     rows.layRow(2);
     seatToAct(2);
     const int six = current(2, 6, 206, 7);
-    s.StatusText = "胡牌";
+    s.StatusText = TableStatus::胡牌;
     s.DealerSeat = 2;
     s.HandTun = 2;
     s.南家总分数 = s.东家总分数 = s.西家总分数 = 30;
     int totalSeenByDialog = 0;
     tt.host.onResultDialog = [&](const GameState& shown) { totalSeenByDialog = shown.东家总分数; };
     const CardSpot meld = s.MeldCursor[2];
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(s.胡牌数, 1);
     EXPECT_EQ(totalSeenByDialog, 34);
     EXPECT_EQ(tt.host.resultDialogs, 1);
@@ -380,11 +380,11 @@ TEST_F(ShowGroupFixture, AnAbortedWinIsSettledButNotShown) {
     hands.set(1, "6x2:206");
     rows.layRow(1);
     current(1, 6, 206, 7);
-    s.StatusText = "胡牌";
+    s.StatusText = TableStatus::胡牌;
     s.DealerSeat = 1;
     s.HandTun = 1;
     s.AbortFlag = true;
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(s.胡牌数, 1);
     EXPECT_EQ(s.南家得分数, 2);
     EXPECT_EQ(tt.host.resultDialogs, 0);
@@ -401,7 +401,7 @@ TEST_F(ShowGroupFixture, AbortLaysNothingAndSoundsNothing) {
     s.CurSource = 7;
     s.controls.Pic吃碰胡.Visible = true;
     const AllHands before = s.Hand;
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(s.Hand, before);
     EXPECT_EQ(s.CurSource, 1);
     EXPECT_FALSE(s.controls.Pic吃碰胡.Visible);
@@ -413,14 +413,14 @@ TEST_F(ShowGroupFixture, ACodeOfNoFamilyLaysNothing) {
     hands.set(1, "12:701");
     rows.layRow(1);
     current(1, 12, 701, 7);
-    s.LastMeldText = "跑提偎";
+    s.LastMeldText = LastMeld::跑提偎;
     const AllHands before = s.Hand;
     const CardSpot cursor = s.MeldCursor[1];
-    ShowGroup(tt.table, "吃牌");
+    ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(s.Hand, before);
     EXPECT_EQ(s.MeldCursor[1], cursor);
     EXPECT_EQ(s.CurCode, 701);
-    EXPECT_EQ(s.LastMeldText, "跑提偎");
+    EXPECT_EQ(s.LastMeldText, LastMeld::跑提偎);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct RowLayout {
 
     explicit RowLayout(GameState& state) : s(state) {
         for (int i = 1; i <= 80; ++i) {
-            s.controls.cmdCARD[i].Tag = "Normal";
+            s.controls.cmdCARD[i].Tag = CardTag::Normal;
             s.controls.cmdCARD[i].Visible = true;
         }
     }

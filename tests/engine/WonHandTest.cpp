@@ -43,13 +43,13 @@ struct WonHandFixture : ::testing::Test {
     }
     // `seat` has won with HandTun `tun`; the play timer's call shows it.
     void showWin(int seat, int tun) {
-        s.StatusText = "胡牌";
+        s.StatusText = TableStatus::胡牌;
         s.DealerSeat = seat;
         s.HandTun = tun;
         s.CurSeat = seat;
         s.NextSeat = seat % 3 + 1;
         s.PrevSeat = s.NextSeat % 3 + 1;
-        ShowGroup(tt.table, "吃牌");
+        ShowGroup(tt.table, ShowGroupMode::吃牌);
     }
     // A won 碰 of kind 5 by `seat`, its three cards on the table's current-card state.
     void wonPeng(int seat) {
@@ -126,7 +126,7 @@ TEST_F(WonHandFixture, WonPairLaysTheFirstPairedCopyThenTheWinningCard) {
     const int left0 = s.WinRow.Left;
     showWin(1, 1);
     EXPECT_EQ(s.controls.cmdCARD[held].Left, left0);
-    EXPECT_EQ(s.controls.cmdCARD[held].Tag, "亮出");
+    EXPECT_EQ(s.controls.cmdCARD[held].Tag, CardTag::亮出);
     EXPECT_EQ(s.controls.cmdCARD[held].Picture, CardPicture::face(7));
     EXPECT_EQ(s.controls.cmdCARD[card].Left, left0 + 738);
     EXPECT_EQ(s.WinRow.Left, left0 + 738);
@@ -205,12 +205,12 @@ TEST_F(WonHandFixture, BrokeSeatEndsTheRoundAfterTheDialog) {
         h.addCard(k.winner, card, 206, 7);
         st.CurCode = 206;
         r.layRow(k.winner);
-        st.StatusText = "胡牌";
+        st.StatusText = TableStatus::胡牌;
         st.DealerSeat = st.CurSeat = k.winner;
         st.NextSeat = k.winner % 3 + 1;
         st.PrevSeat = st.NextSeat % 3 + 1;
         st.HandTun = 4;
-        ShowGroup(fresh.table, "吃牌");
+        ShowGroup(fresh.table, ShowGroupMode::吃牌);
         ASSERT_EQ(saw.size(), 1u);
         EXPECT_TRUE(saw[0].total[0] <= 0 || saw[0].total[2] <= 0);  // settled before the dialog
         ASSERT_EQ(fresh.host.boxes.size(), 2u);
@@ -223,8 +223,8 @@ TEST_F(WonHandFixture, BrokeSeatEndsTheRoundAfterTheDialog) {
         EXPECT_EQ(st.controls.Cbo胡牌记录.Items.front(), "========= 第 2 轮 =========");
         EXPECT_EQ(st.controls.Cbo胡牌记录.Caption, "========= 第 2 轮 =========");
         EXPECT_EQ(st.DealerSeat, 1);
-        EXPECT_EQ(st.StepText, "开牌");
-        EXPECT_EQ(st.StatusText, "开局");
+        EXPECT_EQ(st.StepText, TableStep::开牌);
+        EXPECT_EQ(st.StatusText, TableStatus::开局);
         EXPECT_FLOAT_EQ(st.AnimDelay, 0.03f);
         EXPECT_EQ(scoresOf(st), (Scores{{0, 0, 0}, {30, 30, 30}}));
         EXPECT_EQ(st.胡牌数, 1);
@@ -249,7 +249,7 @@ TEST_F(WonHandFixture, NoRoundEndWhileTheComputerPlaysForTheHuman) {
     EXPECT_EQ(s.总轮数, 1);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{" 直接发牌请按YES,看底牌请按NO"}));
     EXPECT_GE(tt.pump.now() - before, 1.0);  // the pause after the dialog
-    EXPECT_EQ(s.StatusText, "胡牌");
+    EXPECT_EQ(s.StatusText, TableStatus::胡牌);
 }
 
 TEST_F(WonHandFixture, AnsweringNoShowsTheStockInOneRow) {

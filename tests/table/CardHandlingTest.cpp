@@ -15,11 +15,11 @@ struct RowFixture : ::testing::Test {
 
     void SetUp() override {
         s.CardStepX = 469;
-        s.StepText = "出手中牌";
+        s.StepText = TableStep::出手中牌;
         s.CurSeat = 1;
         for (int card = 1; card <= 80; ++card) {
             s.Deck[card] = (card - 1) % 20 + 1;
-            s.controls.cmdCARD[card].Tag = "Normal";
+            s.controls.cmdCARD[card].Tag = CardTag::Normal;
         }
         for (int slot = 1; slot <= 5; ++slot) {
             s.SlotTable[1][slot].Card = slot;
@@ -74,7 +74,7 @@ TEST_F(RowFixture, RightPressOutsideTheRowPreviewsTheFace) {
 }
 
 TEST_F(RowFixture, DuringTheDealRightClicksDoNothing) {
-    s.StepText = "发牌";
+    s.StepText = TableStep::发牌;
     s.controls.cmdCARD[0].Visible = true;
     hands.cmdCARD_MouseDown(3, kRight);
     hands.cmdCARD_MouseUp(3, kRight);
@@ -113,7 +113,7 @@ TEST_F(RowFixture, ChoosingACardToPlay) {
     EXPECT_TRUE(s.WaitDiscard);
     hands.cmdCARD_MouseDown(3, kLeft);
     EXPECT_FALSE(s.WaitDiscard);
-    EXPECT_EQ(s.controls.cmdCARD[3].Tag, "出牌");
+    EXPECT_EQ(s.controls.cmdCARD[3].Tag, CardTag::出牌);
 }
 
 TEST_F(RowFixture, HiddenCombinationsFollowTheKeyMode) {
@@ -150,7 +150,7 @@ TEST_F(RowFixture, PickRaisesByAFifthAndAsksForForcedCards) {
     s.Hand[1][10][1] = {0, 10, 8};  // one copy of it in hand
     hands.cmdCARD_MouseDown(1, kLeft);
     EXPECT_EQ(s.controls.cmdCARD[1].Top, 6548 - 327);
-    EXPECT_EQ(s.controls.cmdCARD[1].Tag, "1");
+    EXPECT_EQ(s.controls.cmdCARD[1].Tag, PickTag(1));
     EXPECT_EQ(s.ChiStep, 2);
     EXPECT_EQ(s.controls.txt吃牌信息.Caption, "请再选1张牌");
     hands.cmdCARD_MouseDown(2, kLeft);

@@ -46,7 +46,8 @@ struct Snapshot {
     int dealer, dealStart, drawPos;
     SavedGame game;
     bool abort, autoPlay;
-    std::string status, step;
+    TableStatus status;
+    TableStep step;
     std::vector<bool> visible;
     bool operator==(const Snapshot&) const = default;
 };
@@ -77,8 +78,8 @@ struct SavedGameCommands : ::testing::Test {
         s.DealStart = 2;
         s.DealerSeat = 2;
         s.DrawPos = 64;
-        s.StatusText = "忙";
-        s.StepText = "摸牌";
+        s.StatusText = TableStatus::忙;
+        s.StepText = TableStep::摸牌;
         s.玩家得分数 = -9;
         s.南家得分数 = -3;
         s.南家总分数 = 21;

@@ -87,7 +87,7 @@ struct SavedGameReplay : ::testing::Test {
             answer([this] { Pic吃碰胡_MouseDown(tt.table, PanelMouse{2, 0, 60, 60}); });
         } else if (s.WaitDiscard && c.自动出牌按钮.Visible) {
             answer([this] { 自动出牌按钮_Click(tt.table); });
-        } else if (c.摸牌按钮.Visible && !s.ContinueFlag && s.StepText != "发牌") {
+        } else if (c.摸牌按钮.Visible && !s.ContinueFlag && s.StepText != TableStep::发牌) {
             answer([this] { draw(); });
         }
     }

@@ -27,15 +27,20 @@ struct CommandsFixture : ::testing::Test {
 TEST_F(CommandsFixture, ToolbarButtonsAndTheirGates) {
     struct Case {
         int button;
-        std::string status, step;
+        TableStatus status;
+        TableStep step;
         bool drawPrompt;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {3, "闲", "摸牌", false, {"score"}}, {4, "开局", "开牌", false, {}},
-        {4, "闲", "摸牌", false, {"save"}},  {5, "忙", "出手中牌", false, {}},
-        {5, "忙", "发牌", true, {}},         {5, "忙", "摸牌", true, {"open"}},
-        {7, "闲", "摸牌", true, {}},         {8, "闲", "摸牌", true, {"about"}},
+        {3, TableStatus::闲, TableStep::摸牌, false, {"score"}},
+        {4, TableStatus::开局, TableStep::开牌, false, {}},
+        {4, TableStatus::闲, TableStep::摸牌, false, {"save"}},
+        {5, TableStatus::忙, TableStep::出手中牌, false, {}},
+        {5, TableStatus::忙, TableStep::发牌, true, {}},
+        {5, TableStatus::忙, TableStep::摸牌, true, {"open"}},
+        {7, TableStatus::闲, TableStep::摸牌, true, {}},
+        {8, TableStatus::闲, TableStep::摸牌, true, {"about"}},
     };
     for (const Case& c : cases) {
         done.clear();
@@ -43,16 +48,17 @@ TEST_F(CommandsFixture, ToolbarButtonsAndTheirGates) {
         s.StepText = c.step;
         s.controls.摸牌按钮.Visible = c.drawPrompt;
         commands.Funcbar_ButtonClick(c.button);
-        EXPECT_EQ(done, c.expected) << "button " << c.button << " " << c.status << c.step;
+        EXPECT_EQ(done, c.expected)
+            << "button " << c.button << " " << StatusName(c.status) << StepName(c.step);
         EXPECT_EQ(tt.waves.calls.back().what, "async");
         EXPECT_TRUE(tt.waves.calls.back().path.ends_with("click2.WAV"));
     }
 }
 
 TEST_F(CommandsFixture, ExitButtonStopsThePlayAndReturnsToTheMenu) {
-    s.StatusText = "闲";
+    s.StatusText = TableStatus::闲;
     commands.Funcbar_ButtonClick(1);
-    EXPECT_EQ(s.StatusText, "退出");
+    EXPECT_EQ(s.StatusText, TableStatus::退出);
     EXPECT_EQ(done, std::vector<std::string>{"menu"});
 }
 
@@ -107,7 +113,7 @@ TEST_F(CommandsFixture, ScreenEdges) {
     commands.Form_MouseMove(201);
     EXPECT_FALSE(c.Cbo胡牌记录.Visible);
     commands.Form_MouseMove(100);
-    s.StatusText = "胡牌";
+    s.StatusText = TableStatus::胡牌;
     commands.Form_MouseMove(5000);
     EXPECT_TRUE(c.Cbo胡牌记录.Visible);  // stays open while a win is shown
     EXPECT_FALSE(commands.Form_MouseMove(8199));
@@ -138,7 +144,7 @@ TEST_F(CommandsFixture, LoadSetsSeatsScoresAndTheRecordHeading) {
     EXPECT_EQ(s.牌局数, 4);
     ASSERT_EQ(c.Cbo胡牌记录.Items.size(), 1u);
     EXPECT_EQ(c.Cbo胡牌记录.Items[0], "========== 第 1 轮 ==========");
-    EXPECT_EQ(s.StatusText, "新游戏");
+    EXPECT_EQ(s.StatusText, TableStatus::新游戏);
     EXPECT_EQ(s.DealerSeat, 1);
     EXPECT_FLOAT_EQ(s.AnimDelay, 0.03f);
     EXPECT_TRUE(tt.table.timers.tmrStartGame->enabled());

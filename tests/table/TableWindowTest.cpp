@@ -72,7 +72,7 @@ struct WindowFixture : ::testing::Test {
                 card.Enabled = true;
                 card.Picture = CardPicture::face(kind);
                 card.DisabledPicture = CardPicture::back();
-                card.Tag = "Normal";
+                card.Tag = CardTag::Normal;
                 s.controls.bringToFront(c.Card);
             }
         }
@@ -124,14 +124,14 @@ TEST_F(WindowFixture, AFailedPickSaysSoAndStartsAgain) {
     EXPECT_EQ(s.controls.txt吃牌信息.Caption, "请选2张牌/取消吃牌");
     EXPECT_EQ(s.ChiStep, 1);
     EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Top, 6548);
-    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Tag, "Normal");
+    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Tag, CardTag::Normal);
 }
 
 TEST_F(WindowFixture, RaisePreviewAndDragWithTheRightButton) {
     HandFixture hands(s);
     hands.set(1, "1 2 3 4");
     layOutRow();
-    s.StepText = "出手中牌";
+    s.StepText = TableStep::出手中牌;
     const int third = cardOfKind(3);
     const QPoint at = on(third);
     QTest::mousePress(window.get(), Qt::RightButton, Qt::NoModifier, at);
@@ -173,7 +173,7 @@ TEST_F(WindowFixture, ADisabledCardTakesNoClick) {
     EXPECT_TRUE(s.WaitDiscard);
     click(cardOfKind(1));
     EXPECT_FALSE(s.WaitDiscard);
-    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Tag, "出牌");
+    EXPECT_EQ(s.controls.cmdCARD[cardOfKind(1)].Tag, CardTag::出牌);
 }
 
 TEST_F(WindowFixture, ARightClickOnThePanelPasses) {
@@ -190,7 +190,7 @@ TEST_F(WindowFixture, ARightClickOnThePanelPasses) {
         }
     });
     s.CurCode = 206;
-    answer = AskHuman(tt.table, "碰牌");
+    answer = AskHuman(tt.table, HumanQuestion::碰牌);
     EXPECT_EQ(answer, 0);
     EXPECT_FALSE(s.controls.Pic吃碰胡.Visible);
     EXPECT_FALSE(tt.pointer.confinement().has_value());
@@ -226,7 +226,7 @@ TEST_F(WindowFixture, ScreenEdgesShowTheRecordAndTheToolbar) {
     EXPECT_TRUE(exit->isVisible());
     QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_EQ(actions, std::vector<std::string>{"menu"});
-    EXPECT_EQ(s.StatusText, "退出");
+    EXPECT_EQ(s.StatusText, TableStatus::退出);
 }
 
 TEST_F(WindowFixture, AMusicButtonPlaysItsTrack) {
@@ -269,7 +269,7 @@ TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
             }
         }
     });
-    while (!played || s.StatusText != "闲") {
+    while (!played || s.StatusText != TableStatus::闲) {
         tt.pump.serveOnce(EventPump::noDeadline);
     }
     EXPECT_EQ(s.DrawPos, 61);
@@ -306,7 +306,7 @@ TEST_F(WindowFixture, ClosingTheTableEndsAWaitingStepCleanly) {
     hands.setCurrent(5, 7);
     bool returned = false;
     tt.pump.setIdleHandler([&] {
-        if (s.controls.Pic吃碰胡.Visible && s.StatusText != "退出") {
+        if (s.controls.Pic吃碰胡.Visible && s.StatusText != TableStatus::退出) {
             s.controls.Funcbar.Visible = true;
             window->sync();
             auto* exit = window->findChild<QWidget*>("Funcbar1");
@@ -316,7 +316,7 @@ TEST_F(WindowFixture, ClosingTheTableEndsAWaitingStepCleanly) {
     tt.table.timers.tmrPlay->onTick(nullptr);
     tt.pump.post([&] {
         try {
-            AskHuman(tt.table, "碰牌");
+            AskHuman(tt.table, HumanQuestion::碰牌);
             returned = true;
         } catch (const WaitAbandoned&) {
         }
@@ -328,7 +328,7 @@ TEST_F(WindowFixture, ClosingTheTableEndsAWaitingStepCleanly) {
     }
     EXPECT_EQ(actions, std::vector<std::string>{"menu"});
     EXPECT_FALSE(returned);
-    EXPECT_EQ(s.StatusText, "退出");
+    EXPECT_EQ(s.StatusText, TableStatus::退出);
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ void CardCheck::checkCards(const GameState& s) {
         }
         const CardSprite& sprite = s.controls.cmdCARD[card];
         if (held != nullptr && held->slot.State == 1 && !inPlay &&
-            (!sprite.Enabled || sprite.Tag != "亮出")) {
+            (!sprite.Enabled || sprite.Tag != CardTag::亮出)) {
             fail(cardText(card) + " is laid but its control does not show it laid");
         }
         if (discarded > 0 && sprite.Enabled) {

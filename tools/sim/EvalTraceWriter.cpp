@@ -44,8 +44,8 @@ void EvalTraceWriter::beforeEvaluate(const GameState& s, int seat) {
     appendNumber(line_, seat);
     line_ += R"(,"rule":)";
     appendNumber(line_, rule_);
-    line_ += R"(,"step":)" + JsonString(s.StepText);
-    line_ += R"(,"status":)" + JsonString(s.StatusText);
+    line_ += R"(,"step":)" + JsonString(std::string(StepName(s.StepText)));
+    line_ += R"(,"status":)" + JsonString(std::string(StatusName(s.StatusText)));
     line_ += R"(,"cur":[)";
     appendNumber(line_, s.CurCard);
     line_ += ',';
@@ -70,7 +70,7 @@ void EvalTraceWriter::afterEvaluate(const GameState& s, int /*seat*/) {
     appendNumber(line_, s.CurCode);
     line_ += R"(,"canchi":)";
     line_ += s.CanChi ? "true" : "false";
-    line_ += R"(,"status_after":)" + JsonString(s.StatusText);
+    line_ += R"(,"status_after":)" + JsonString(std::string(StatusName(s.StatusText)));
     line_ += R"(,"xi":)";
     appendNumber(line_, s.HandXi);
     line_ += R"(,"tun":)";
