@@ -85,7 +85,7 @@ struct SavedGameWrite : ::testing::Test {
         s.Deck = testing::shuffledDeck(5);
         s.DealStart = 1;
         s.DealerSeat = 1;
-        s.StatusText = "忙";
+        s.StatusText = TableStatus::忙;
     }
     void TearDown() override {
         watching = false;
