@@ -1,6 +1,9 @@
 // The scoring tables and the scoring of one trial arrangement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/EvaluateSteps.h"
 #include "engine/Scoring.h"
 #include "engine/headless/HeadlessTable.h"
@@ -11,29 +14,80 @@ namespace {
 
 using testing::HandFixture;
 
-TEST(GroupWeight, EveryCodeWeighsItsShareOfTheGroup) {
-    struct Row {
-        int code, curCode, weight;
-    } rows[] = {{101, 0, 360}, {102, 0, 270},  {103, 0, 270}, {104, 0, 180},  {201, 0, 240},
-                {203, 0, 240}, {202, 0, 120},  {204, 0, 120}, {205, 0, 120},  {206, 0, 40},
-                {301, 0, 120}, {304, 0, 120},  {402, 0, 120}, {302, 0, 240},  {303, 0, 240},
-                {401, 0, 240}, {501, 0, 5},    {502, 0, 5},   {504, 0, 5},    {505, 0, 5},
-                {601, 0, 12},  {601, 501, 12}, {601, 601, 5}, {601, 602, 5},  {602, 0, 8},
-                {603, 0, 8},   {602, 601, 5},  {603, 602, 5}, {701, 601, 10}, {702, 0, 6},
-                {703, 0, 6},   {0, 0, -3},     {503, 0, -3},  {801, 0, -3},   {999, 0, -3}};
-    for (const Row& r : rows) {
-        EXPECT_EQ(GroupWeight(r.code, r.curCode), r.weight) << r.code << " / " << r.curCode;
+// Every code a card can carry, the stored ones and some that no group has.
+const int kCodes[] = {0,   101, 102, 103, 104, 201, 202, 203, 204, 205, 206, 301, 302, 303, 304,
+                      401, 402, 501, 502, 503, 504, 505, 601, 602, 603, 701, 702, 703, 801, 999};
+
+// The 息 each group of the game is worth with big cards and with small ones: the shares of its
+// cards must add up to it.
+TEST(GroupXi, TheCardsOfEachGroupAddUpToItsXi) {
+    struct Group {
+        const char* name;
+        int cards, bigCode, bigXi, smallCode, smallXi;
+    } groups[] = {{"提", 4, 101, 12, 103, 9},    {"跑", 4, 102, 9, 104, 6},
+                  {"坎", 3, 201, 6, 205, 3},     {"偎", 3, 203, 6, 204, 3},
+                  {"碰", 3, 202, 3, 206, 1},     {"二七十", 3, 302, 6, 301, 3},
+                  {"一五十", 3, 303, 6, 304, 3}, {"一二三", 3, 401, 6, 402, 3}};
+    int withXi = 0;
+    for (const Group& g : groups) {
+        EXPECT_EQ(g.cards * GroupXi(g.bigCode), 12 * g.bigXi) << g.name;
+        EXPECT_EQ(g.cards * GroupXi(g.smallCode), 12 * g.smallXi) << g.name;
+        withXi += 2;
     }
+    // Runs, mixed groups, pairs, marks and loose cards count no 息.
+    int counted = 0;
+    for (int code : kCodes) {
+        counted += GroupXi(code) > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(counted, withXi);
 }
 
-TEST(GroupXi, GroupsWithoutXiCountNothing) {
-    struct Row {
-        int code, xi;
-    } rows[] = {{101, 36}, {102, 27}, {103, 27}, {104, 18}, {201, 24}, {203, 24}, {202, 12},
-                {204, 12}, {205, 12}, {206, 4},  {301, 12}, {304, 12}, {402, 12}, {302, 24},
-                {303, 24}, {401, 24}, {501, 0},  {601, 0},  {701, 0},  {801, 0},  {0, 0}};
-    for (const Row& r : rows) {
-        EXPECT_EQ(GroupXi(r.code), r.xi) << r.code;
+// The evaluation ranks a trial by its 息 first: a card of a group with 息 weighs ten times its
+// share of the 息 (1/120 against 1/12 of a 息), more than any card of a group without.
+TEST(GroupWeight, AGroupWithXiWeighsItsXi) {
+    int lightestWithXi = 1 << 20;
+    int heaviestWithout = -(1 << 20);
+    for (int code : kCodes) {
+        const int weight = GroupWeight(code, 0);
+        if (GroupXi(code) > 0) {
+            EXPECT_EQ(weight, 10 * GroupXi(code)) << code;
+            lightestWithXi = std::min(lightestWithXi, weight);
+        } else {
+            heaviestWithout = std::max(heaviestWithout, weight);
+        }
+    }
+    EXPECT_GT(lightestWithXi, heaviestWithout);
+}
+
+TEST(GroupWeight, GroupsWithoutXiRankAboveLooseCards) {
+    // A mixed group of two big cards, a pair in hand, the other mixed groups, a pair the op
+    // forms, the runs, and below nothing a card of no group: the keep mark, a run down's mark.
+    const std::vector<std::vector<int>> rank = {
+        {601}, {701}, {602, 603}, {702, 703}, {501, 502, 504, 505}, {0, 503, 801, 999}};
+    for (std::size_t i = 0; i < rank.size(); ++i) {
+        for (int code : rank[i]) {
+            EXPECT_EQ(GroupWeight(code, 0), GroupWeight(rank[i][0], 0)) << code;
+            if (i + 1 < rank.size()) {
+                EXPECT_GT(GroupWeight(code, 0), GroupWeight(rank[i + 1][0], 0)) << code;
+            }
+        }
+    }
+    EXPECT_LT(GroupWeight(0, 0), 0) << "a loose card costs";
+    EXPECT_EQ(weightClass(0), WeightClass::Loose);
+    EXPECT_EQ(weightClass(801), WeightClass::Loose);
+    EXPECT_EQ(weightClass(702), WeightClass::Pair);
+    EXPECT_EQ(weightClass(501), WeightClass::Group);
+}
+
+TEST(GroupWeight, AMixedTakeWeighsTheMixedGroupsAsRuns) {
+    for (int code : kCodes) {
+        const bool mixed = code == 601 || code == 602 || code == 603;
+        for (int curCode : {501, 601, 602, 603, 701}) {
+            const bool mixedTake = curCode == 601 || curCode == 602;
+            EXPECT_EQ(GroupWeight(code, curCode),
+                      mixed && mixedTake ? GroupWeight(501, 0) : GroupWeight(code, 0))
+                << code << " / " << curCode;
+        }
     }
 }
 
@@ -81,6 +135,12 @@ TEST(ScoreTrial, BonusForACompleteOrNearlyCompleteHand) {
         {"11x3:201@1 9@5 19@6 4@2 6@0", 0, 720, 0, 0, 3},
         {"12x2:601 2:601 5@7", 0, 33, 1, 0, 0},
         {"12x2:601 2:601 5@7", 602, 12, 1, 0, 0},
+        // One group of each family without 息 and a loose card: 3 x 5 - 3, 2 x 10 - 3,
+        // 3 x 8 - 3, and the mixed group under a mixed take 3 x 5 - 3.
+        {"4:501 5:501 6:501 9", 0, 12, 1, 0, 0},
+        {"3x2:701 9", 0, 17, 1, 2, 0},
+        {"2x2:602 12:602 9", 0, 21, 1, 0, 0},
+        {"2x2:603 12:603 9", 601, 12, 1, 0, 0},
         {"3:801 4:503 5:0@1", 0, -9, 3, 0, 1},
     };
     for (const Row& r : rows) {

@@ -2,57 +2,108 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/engine/ShowGroupTestTable.h"
 
 namespace korvel {
 namespace {
 
-struct LayOrderCase {
-    int code;
-    int k;
-    std::vector<int> kinds;
-};
-
-class ChiLayOrderTest : public ::testing::TestWithParam<LayOrderCase> {};
-
-TEST_P(ChiLayOrderTest, LaysTheCurrentCardLast) {
-    const LayOrderCase& c = GetParam();
-    EXPECT_EQ(ChiLayOrder(c.code, c.k), c.kinds) << "code " << c.code << " k " << c.k;
+// The kinds of the 吃 group of `code` that holds kind k, by the rules of the game; empty when
+// no such group holds k. The fixed groups are the numbers 二七十, 一五十 and 一二三 in the
+// script of k, whichever code of the pair names them; 502, 504 and 505 are the runs with k at
+// their bottom, middle and top; 601 is two big cards and a small one of k's number, 602 two
+// small cards and a big one.
+std::vector<int> membersOf(int code, int k) {
+    const int number = k > 10 ? k - 10 : k;
+    const int script = k > 10 ? 10 : 0;
+    auto fixed = [&](std::vector<int> numbers) {
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+            return std::vector<int>{};
+        }
+        for (int& n : numbers) {
+            n += script;
+        }
+        return numbers;
+    };
+    auto run = [&](int bottom) {
+        if (bottom < 1 || bottom + 2 > kKinds) {
+            return std::vector<int>{};
+        }
+        return std::vector<int>{bottom, bottom + 1, bottom + 2};
+    };
+    switch (code) {
+        case 301:
+        case 302:
+            return fixed({2, 7, 10});
+        case 303:
+        case 304:
+            return fixed({1, 5, 10});
+        case 401:
+        case 402:
+            return fixed({1, 2, 3});
+        case 502:
+            return run(k);
+        case 504:
+            return run(k - 1);
+        case 505:
+            return run(k - 2);
+        case 601:
+            return {number + 10, number + 10, number};
+        case 602:
+            return {number, number, number + 10};
+        default:
+            return {};
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryOrder, ChiLayOrderTest,
-    ::testing::Values(
-        LayOrderCase{301, 2, {10, 7, 2}}, LayOrderCase{302, 7, {2, 10, 7}},
-        LayOrderCase{301, 10, {2, 7, 10}}, LayOrderCase{302, 12, {20, 17, 12}},
-        LayOrderCase{302, 17, {20, 12, 17}}, LayOrderCase{302, 20, {12, 17, 20}},
-        LayOrderCase{304, 1, {10, 5, 1}}, LayOrderCase{304, 5, {1, 10, 5}},
-        LayOrderCase{304, 10, {1, 5, 10}}, LayOrderCase{303, 11, {20, 15, 11}},
-        LayOrderCase{303, 15, {20, 11, 15}}, LayOrderCase{303, 20, {11, 15, 20}},
-        LayOrderCase{402, 1, {2, 3, 1}}, LayOrderCase{402, 2, {3, 1, 2}},
-        LayOrderCase{402, 3, {1, 2, 3}}, LayOrderCase{401, 11, {13, 12, 11}},
-        LayOrderCase{401, 12, {11, 13, 12}}, LayOrderCase{401, 13, {11, 12, 13}},
-        LayOrderCase{502, 4, {6, 5, 4}}, LayOrderCase{502, 11, {13, 12, 11}},
-        LayOrderCase{504, 5, {6, 4, 5}}, LayOrderCase{504, 19, {20, 18, 19}},
-        LayOrderCase{505, 10, {8, 9, 10}}, LayOrderCase{505, 13, {11, 12, 13}},
-        LayOrderCase{601, 4, {14, 14, 4}}, LayOrderCase{601, 14, {4, 14, 14}},
-        LayOrderCase{602, 4, {14, 4, 4}}, LayOrderCase{602, 14, {4, 4, 14}},
-        // Not a member of the group named, or no group of the 吃 family: nothing to lay.
-        LayOrderCase{301, 5, {}}, LayOrderCase{304, 2, {}}, LayOrderCase{701, 3, {}},
-        LayOrderCase{502, 20, {}}));
+std::vector<int> sorted(std::vector<int> kinds) {
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
 
-TEST(FamilyOfTest, SortsCodesIntoTheirFamilies) {
-    for (int code : {101, 102, 103, 104}) {
-        EXPECT_EQ(FamilyOf(code), GroupFamily::PaoTi) << code;
-    }
-    for (int code : {202, 203, 204, 206}) {
-        EXPECT_EQ(FamilyOf(code), GroupFamily::PengWei) << code;
-    }
-    for (int code : {301, 302, 303, 304, 401, 402, 502, 504, 505, 601, 602}) {
-        EXPECT_EQ(FamilyOf(code), GroupFamily::Chi) << code;
+const int kChiCodes[] = {301, 302, 303, 304, 401, 402, 502, 504, 505, 601, 602};
+
+// Which of its cards goes first is pinned by the behaviour fingerprint: every lay of the
+// simulated hands is traced card by card.
+TEST(ChiLayOrderTest, LaysTheGroupThatHoldsTheCurrentCardWithItLast) {
+    for (int code : kChiCodes) {
+        for (int k = 1; k <= kKinds; ++k) {
+            SCOPED_TRACE(::testing::Message() << "code " << code << " k " << k);
+            const std::vector<int> order = ChiLayOrder(code, k);
+            const std::vector<int> members = membersOf(code, k);
+            EXPECT_EQ(sorted(order), sorted(members));
+            if (!order.empty()) {
+                EXPECT_EQ(order.back(), k);
+            }
+        }
     }
     for (int code : {0, 201, 205, 501, 503, 603, 701, 702, 703, 801}) {
-        EXPECT_EQ(FamilyOf(code), GroupFamily::None) << code;
+        for (int k = 1; k <= kKinds; ++k) {
+            EXPECT_TRUE(ChiLayOrder(code, k).empty()) << code << " " << k;
+        }
+    }
+    EXPECT_TRUE(ChiLayOrder(301, 0).empty());
+    EXPECT_TRUE(ChiLayOrder(601, 21).empty());
+}
+
+TEST(FamilyOfTest, SortsCodesIntoTheFamiliesTheyAreLaidAs) {
+    // 提 and 跑 lie as four, 碰 and 偎 as three of a kind, the 吃 family as the groups laid in
+    // their own order; a 坎 is never laid as one, and runs up, mixed groups, pairs and marks of
+    // the arrangement are no laid group.
+    for (int code : {0,   101, 102, 103, 104, 201, 202, 203, 204, 205, 206, 301, 302, 303, 304,
+                     401, 402, 501, 502, 503, 504, 505, 601, 602, 603, 701, 702, 703, 801}) {
+        bool laidInOrder = false;
+        for (int k = 1; k <= kKinds; ++k) {
+            laidInOrder = laidInOrder || !ChiLayOrder(code, k).empty();
+        }
+        const bool pengOrWei = code == 202 || code == 206 || isWeiCode(code);
+        const GroupFamily expected = isTiCode(code) || isPaoCode(code) ? GroupFamily::PaoTi
+                                     : pengOrWei                       ? GroupFamily::PengWei
+                                     : laidInOrder                     ? GroupFamily::Chi
+                                                                       : GroupFamily::None;
+        EXPECT_EQ(FamilyOf(code), expected) << code;
     }
 }
 
