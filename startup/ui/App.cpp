@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <map>
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/MenuWindow.h"
@@ -37,6 +38,38 @@ class App::HandCounter : public Observer {
     }
     int hands = 0;
     std::function<void(int)> handler;
+};
+
+// A close from the window manager on one of the program's own windows takes that window's own
+// way out. Left to Qt, the table would only hide while its engine waits for a human who can no
+// longer answer, and the process would run on with no window.
+class App::WindowCloses : public QObject {
+  public:
+    void route(QWidget& window, std::function<void()> wayOut) {
+        wayOuts_[&window] = std::move(wayOut);
+        window.installEventFilter(this);
+        connect(&window, &QObject::destroyed, this,
+                [this](QObject* gone) { wayOuts_.erase(gone); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) {
+            return false;
+        }
+        const auto found = wayOuts_.find(watched);
+        if (found == wayOuts_.end()) {
+            return false;
+        }
+        // The way out hides or ends the window itself.
+        event->ignore();
+        const std::function<void()> wayOut = found->second;
+        wayOut();
+        return true;
+    }
+
+  private:
+    std::map<QObject*, std::function<void()>> wayOuts_;
 };
 
 namespace {
@@ -79,7 +112,8 @@ App::App(AppOptions options)
       midi_(makeMidiSequencer(options_.silent)),
       pointer_(std::make_unique<QtPointer>(display_)),
       host_(std::make_unique<QtHost>()),
-      hands_(std::make_unique<HandCounter>()) {
+      hands_(std::make_unique<HandCounter>()),
+      closes_(std::make_unique<WindowCloses>()) {
     InitModuleState(module_, static_cast<float>(display_.desktopWidth()),
                     static_cast<float>(display_.desktopHeight()));
     host_->setAutoAnswers(options_.autoAnswers);
@@ -104,6 +138,12 @@ void App::start() {
         module_, display_, *pump_, *waves_,
         SplashWindow::Actions{[this] { showMenu(true); },
                               [this](const QString& message) { failed(message); }});
+    // The splash has no way out of its own: its close ends the program, as a failed load does.
+    closes_->route(*splash_, [this] {
+        splash_->stopLoading();
+        splash_->hide();
+        endProgram();
+    });
     splash_->Form_Load();
     showOnGameScreen(*splash_, display_);
 }
@@ -123,6 +163,7 @@ void App::showMenu(bool keyPreview) {
                                 [this](const QString& text, const QString& title) {
                                     QMessageBox::information(menu_.get(), title, text);
                                 }});
+        closes_->route(*menu_, [this] { menu_->MenuButton_Click(6); });
     }
     showOnGameScreen(*menu_, display_);
     menu_->setKeyPreview(keyPreview);
@@ -177,6 +218,11 @@ void App::openTable() {
     };
     tableWindow_ = std::make_unique<TableWindow>(*table_, *tablePictures_, display_,
                                                  std::move(actions), chooseMidi);
+    closes_->route(*tableWindow_, [this, window = tableWindow_.get()] {
+        if (tableWindow_.get() == window) {  // not one already closing
+            window->commands().Funcbar_ButtonClick(1);
+        }
+    });
     host_->setParent(tableWindow_.get());
     tableWindow_->load();
     if (menu_) {

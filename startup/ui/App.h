@@ -60,6 +60,7 @@ class App {
 
   private:
     class HandCounter;
+    class WindowCloses;
 
     void failed(const QString& message);
     void showMenu(bool keyPreview);
@@ -80,6 +81,7 @@ class App {
     std::unique_ptr<QtPointer> pointer_;
     std::unique_ptr<QtHost> host_;
     std::unique_ptr<HandCounter> hands_;
+    std::unique_ptr<WindowCloses> closes_;
     SeededRandom random_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MenuWindow> menu_;

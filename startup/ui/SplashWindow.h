@@ -35,6 +35,8 @@ class SplashWindow : public QWidget {
     // The window's load: the display switch and the strip's start; the loading timer runs.
     void Form_Load();
     void TmrProgram_Timer();
+    // Ends the loading where it is: the program is ending.
+    void stopLoading() { timer_->setEnabled(false); }
 
     const ImageList& GameImageList() const { return game_; }
     const ImageList& ButtonImageList() const { return buttons_; }
