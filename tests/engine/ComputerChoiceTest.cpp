@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace korvel {
 namespace {
 
@@ -27,28 +33,96 @@ struct ComputerChoiceFixture : ::testing::Test {
     int code(int kind, int copy) const { return s.Hand[seat][kind][copy].Code; }
 };
 
-TEST(PartialGroupTableTest, RowsAsTheGameKeepsThem) {
-    const auto& rows = PartialGroupTable();
-    struct Row {
-        int index, first, second, completedBy;
+// What a partial group is, by the rules of the game: two kinds of one script that a third kind
+// completes to 一二三 or 二七十 (壹贰叁, 贰柒拾), or to a run of three neighbours; or the small and
+// the big kind of one number, which any card of that number completes.
+enum class PartialFamily { Fixed, Run, Twins, None };
+
+PartialFamily familyOf(const PartialGroup& row) {
+    if (row.completedBy == 0) {
+        return row.second == row.first + 10 && row.first >= 1 && row.first <= 10
+                   ? PartialFamily::Twins
+                   : PartialFamily::None;
+    }
+    std::vector<int> kinds{row.first, row.second, row.completedBy};
+    std::sort(kinds.begin(), kinds.end());
+    const int script = kinds[0] > 10 ? 10 : 0;
+    if (kinds[0] == kinds[1] || kinds[1] == kinds[2] || kinds[0] <= script ||
+        kinds[2] > script + 10) {
+        return PartialFamily::None;
+    }
+    std::vector<int> numbers{kinds[0] - script, kinds[1] - script, kinds[2] - script};
+    if (numbers == std::vector<int>{1, 2, 3} || numbers == std::vector<int>{2, 7, 10}) {
+        return PartialFamily::Fixed;
+    }
+    return numbers[1] == numbers[0] + 1 && numbers[2] == numbers[1] + 1 ? PartialFamily::Run
+                                                                        : PartialFamily::None;
+}
+
+TEST(PartialGroupTableTest, EveryRowIsTwoKindsOfAGroupAndTheKindThatCompletesIt) {
+    for (const PartialGroup& row : PartialGroupTable()) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.first << " " << row.second << " " << row.completedBy);
+        EXPECT_LT(row.first, row.second);
+        EXPECT_NE(familyOf(row), PartialFamily::None);
+        if (familyOf(row) == PartialFamily::Run && row.second == row.first + 1) {
+            // Neighbours wait for the kind above them, but below a ten.
+            const bool ten = row.second == 10 || row.second == 20;
+            EXPECT_EQ(row.completedBy, ten ? row.first - 1 : row.second + 1);
+        }
+    }
+}
+
+TEST(PartialGroupTableTest, EachPairOfAGroupHasOneRowInTheOrderOfPreference) {
+    // Rows are tried in order and a card marked by one is gone for the rows after it: the big
+    // fixed groups, the small ones, the big runs (neighbours, then one apart), the small runs,
+    // the twins; within each, by the kinds.
+    auto key = [](const PartialGroup& row) {
+        const bool big = row.first > 10;
+        int rank = 5;
+        switch (familyOf(row)) {
+            case PartialFamily::Fixed:
+                rank = big ? 0 : 1;
+                break;
+            case PartialFamily::Run:
+                rank = big ? 2 : 3;
+                break;
+            case PartialFamily::Twins:
+                rank = 4;
+                break;
+            case PartialFamily::None:
+                break;
+        }
+        const int apart = familyOf(row) == PartialFamily::Run ? row.second - row.first : 0;
+        return std::tuple{rank, apart, row.first, row.second};
     };
-    for (const Row& r :
-         {Row{0, 11, 12, 13}, Row{2, 12, 13, 11}, Row{5, 17, 20, 12}, Row{8, 2, 3, 1},
-          Row{11, 7, 10, 2}, Row{18, 19, 20, 18}, Row{19, 12, 14, 13}, Row{25, 18, 20, 19},
-          Row{26, 2, 3, 4}, Row{33, 9, 10, 8}, Row{40, 8, 10, 9}, Row{41, 1, 11, 0},
-          Row{50, 10, 20, 0}}) {
-        SCOPED_TRACE(r.index);
-        EXPECT_EQ(rows[r.index].first, r.first);
-        EXPECT_EQ(rows[r.index].second, r.second);
-        EXPECT_EQ(rows[r.index].completedBy, r.completedBy);
+    std::map<std::pair<int, int>, int> rows;
+    const PartialGroupRows& table = PartialGroupTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(key(table[i - 1]), key(table[i])) << "row " << i;
+        }
+        ++rows[{table[i].first, table[i].second}];
     }
-    // The big fixed group has no row for 壹贰 beside 壹叁, 贰叁; small runs start at 二三.
-    for (int i = 12; i <= 25; ++i) {
-        EXPECT_GT(rows[i].first, 10) << i;
+    // Every two kinds of one script at most two apart, every two of 二七十 and 贰柒拾, and
+    // every twin; 二三 twice, for 一二三 and for 二三四, while 壹贰叁 keeps 壹贰 and 贰叁 to
+    // itself.
+    std::map<std::pair<int, int>, int> expected;
+    for (int script : {0, 10}) {
+        for (int a = 1; a <= 10; ++a) {
+            for (int b = a + 1; b <= std::min(a + 2, 10); ++b) {
+                expected[{script + a, script + b}] = 1;
+            }
+        }
+        for (auto [a, b] : {std::pair{2, 7}, std::pair{2, 10}, std::pair{7, 10}}) {
+            expected[{script + a, script + b}] = 1;
+        }
     }
-    for (int i = 26; i <= 40; ++i) {
-        EXPECT_LE(rows[i].second, 10) << i;
+    for (int n = 1; n <= 10; ++n) {
+        expected[{n, n + 10}] = 1;
     }
+    expected[{2, 3}] = 2;
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(ComputerChoiceFixture, MarksWhenTheCompletingKindIsStillToCome) {
