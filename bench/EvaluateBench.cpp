@@ -1,13 +1,16 @@
 // EvaluateHand on realistic mid-hand positions: a seeded deck dealt as the game deals it, then
 // a few turns in which offered cards are taken (their groups laid, a loose card given up) or
-// go to the drawer's discard row. Each call tries all 29 strategies; its median must stay at
-// or below 10 microseconds.
+// go to the drawer's discard row. Each call tries all 29 strategies and keeps nothing of one
+// position for the next: its median must stay at or below 5 microseconds. The Game keeps only
+// the strategy rows prepared as trees; the second run builds those again on every call, the
+// third runs the plain form, every row in turn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Evaluation.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
 
@@ -85,7 +88,9 @@ std::vector<Position> positions() {
     return list;
 }
 
-void BM_EvaluateHand(benchmark::State& state) {
+enum class Form { Shared, SharedTreesBuiltEachCall, InTurn };
+
+void Evaluations(benchmark::State& state, Form form) {
     std::vector<Position> list = positions();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -93,13 +98,32 @@ void BM_EvaluateHand(benchmark::State& state) {
         i = (i + 1) % list.size();
         p.table->s.CurCode = 0;
         p.table->s.StatusText = TableStatus::忙;
-        EvaluateHand(p.table->table, p.seat);
+        if (form == Form::SharedTreesBuiltEachCall) {
+            p.table->table.rowTrees = RowTrees{};
+        }
+        if (form == Form::InTurn) {
+            evaluate::EvaluateHandInTurn(p.table->table, p.seat);
+        } else {
+            EvaluateHand(p.table->table, p.seat);
+        }
         benchmark::DoNotOptimize(p.table->s.CurCode);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_EvaluateHand(benchmark::State& state) {
+    Evaluations(state, Form::Shared);
+}
+void BM_EvaluateHandTreesBuiltEachCall(benchmark::State& state) {
+    Evaluations(state, Form::SharedTreesBuiltEachCall);
+}
+void BM_EvaluateHandInTurn(benchmark::State& state) {
+    Evaluations(state, Form::InTurn);
 }
 
 }  // namespace
 }  // namespace korvel
 
 BENCHMARK(korvel::BM_EvaluateHand)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(korvel::BM_EvaluateHandTreesBuiltEachCall)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(korvel::BM_EvaluateHandInTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -1,26 +1,25 @@
 // The ops that end a run (96 keep, 97 commit, 99 count) and op 105, which completes a 坎, 偎
 // or 碰 of the seat's Hand with the card in play.
-#include "engine/ArrangeRun.h"
+#include "engine/ArrangeOps.h"
 
 namespace korvel::arrange {
 
-void keepBest(Run& r) {
+void KeepBest(Run& r) {
     r.s.WorkHand2 = r.s.WorkHand;
 }
 
-void commitBest(Run& r) {
+void CommitBest(Run& r) {
     r.s.Hand[r.seat] = r.s.WorkHand2;
-    r.loaded = nullptr;  // the seat's Hand has changed
 }
 
-void countLeft(Run& r) {
-    r.result = r.looseInHand();
+void CountLeft(Run& r) {
+    r.result = r.counts().looseInHand;
 }
 
 namespace {
 
 // The 提 or 跑 code the card in play makes on a group coded `c` at copy 1, or 0 for none.
-int fourthCardCode(const GameState& s, int c, bool big) {
+int FourthCardCode(const GameState& s, int c, bool big) {
     const int ti = big ? 101 : 103;
     const int pao = big ? 102 : 104;
     switch (c) {
@@ -43,11 +42,11 @@ int fourthCardCode(const GameState& s, int c, bool big) {
 
 }  // namespace
 
-void addFourth(Run& r) {
+void AddFourth(Run& r) {
     r.result = 0;
     const int kind = r.currentKind();
     KindCopies& copies = r.s.Hand[r.seat][kind];
-    const int code = fourthCardCode(r.s, copies[1].Code, isBigKind(kind));
+    const int code = FourthCardCode(r.s, copies[1].Code, isBigKind(kind));
     if (code == 0) {
         return;
     }
@@ -59,7 +58,6 @@ void addFourth(Run& r) {
     copies[4].Card = r.s.CurCard;
     copies[4].State = r.s.CurSource;
     r.s.PaoCount[r.seat] += 1;
-    r.loaded = nullptr;  // the seat's Hand has changed: a later load must read it again
 }
 
 }  // namespace korvel::arrange

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/ArrangeRun.h"
+#include "engine/ArrangeOps.h"
 
 namespace korvel::arrange {
 
@@ -14,14 +14,14 @@ namespace {
 
 using Three = std::array<int, 3>;
 
-constexpr std::uint32_t bitsOf(std::initializer_list<int> kinds) {
+constexpr std::uint32_t BitsOf(std::initializer_list<int> kinds) {
     std::uint32_t m = 0;
     for (int k : kinds) {
         m |= 1u << k;
     }
     return m;
 }
-constexpr std::uint32_t kinds(int from, int to) {
+constexpr std::uint32_t Kinds(int from, int to) {
     std::uint32_t m = 0;
     for (int k = from; k <= to; ++k) {
         m |= 1u << k;
@@ -29,31 +29,31 @@ constexpr std::uint32_t kinds(int from, int to) {
     return m;
 }
 
-constexpr std::uint32_t kSeqUpStarts = kinds(2, 8) | kinds(12, 18);
-constexpr std::uint32_t kSeqDownStarts = kinds(2, 8) | kinds(11, 18);
-constexpr std::uint32_t kSmall = kinds(1, 10);
+constexpr std::uint32_t kSeqUpStarts = Kinds(2, 8) | Kinds(12, 18);
+constexpr std::uint32_t kSeqDownStarts = Kinds(2, 8) | Kinds(11, 18);
+constexpr std::uint32_t kSmall = Kinds(1, 10);
 
 // Bit n set when kinds n, n + 1 and n + 2 all have a free copy.
-std::uint32_t runStarts(std::uint32_t atLeast1) {
+std::uint32_t RunStarts(std::uint32_t atLeast1) {
     return atLeast1 & (atLeast1 >> 1) & (atLeast1 >> 2);
 }
 
 // Bit k set when the other size of kind k's number (k - 10 or k + 10) has a bit in m.
-std::uint32_t otherSize(std::uint32_t m) {
+std::uint32_t OtherSize(std::uint32_t m) {
     return ((m >> 10) & kSmall) | ((m & kSmall) << 10);
 }
 
-int lowest(std::uint32_t m) {
+int Lowest(std::uint32_t m) {
     return std::countr_zero(m);
 }
-int highest(std::uint32_t m) {
+int Highest(std::uint32_t m) {
     return std::bit_width(m) - 1;
 }
 
 // Marks one group of the three kinds, each of which has a free copy. The group is the take
 // when it holds the card in play's kind and that kind had a single free copy; two or more free
 // copies leave CurCode alone.
-void formThree(Run& r, const Three& group, int code) {
+void FormThree(Run& r, const Three& group, int code) {
     const int current = r.currentKind();
     bool take = false;
     for (int kind : group) {
@@ -73,26 +73,26 @@ struct FixedGroup {
     std::uint32_t mask;
 };
 
-FixedGroup fixedGroup(int op) {
+FixedGroup FixedGroupOf(int op) {
     switch (op) {
         case 301:
-            return {{2, 7, 10}, bitsOf({2, 7, 10})};
+            return {{2, 7, 10}, BitsOf({2, 7, 10})};
         case 302:
-            return {{12, 17, 20}, bitsOf({12, 17, 20})};
+            return {{12, 17, 20}, BitsOf({12, 17, 20})};
         case 303:
-            return {{11, 15, 20}, bitsOf({11, 15, 20})};
+            return {{11, 15, 20}, BitsOf({11, 15, 20})};
         case 304:
-            return {{1, 5, 10}, bitsOf({1, 5, 10})};
+            return {{1, 5, 10}, BitsOf({1, 5, 10})};
         case 401:
-            return {{11, 12, 13}, bitsOf({11, 12, 13})};
+            return {{11, 12, 13}, BitsOf({11, 12, 13})};
         default:
-            return {{1, 2, 3}, bitsOf({1, 2, 3})};  // 402
+            return {{1, 2, 3}, BitsOf({1, 2, 3})};  // 402
     }
 }
 
 // A run n, n+1, n+2 is coded by where the card in play's kind sits in it, whichever copy the
 // run takes.
-int runCode(int n, int current) {
+int RunCode(int n, int current) {
     if (current == n) {
         return 502;
     }
@@ -105,13 +105,13 @@ int runCode(int n, int current) {
     return 501;
 }
 
-void formRun(Run& r, int n) {
-    formThree(r, {n, n + 1, n + 2}, runCode(n, r.currentKind()));
+void FormRun(Run& r, int n) {
+    FormThree(r, {n, n + 1, n + 2}, RunCode(n, r.currentKind()));
 }
 
 }  // namespace
 
-void findTriple(Run& r) {
+void FindTriple(Run& r) {
     const int kind = r.currentKind();
     if (r.freeCount(kind) != 3) {
         return;
@@ -127,27 +127,23 @@ void findTriple(Run& r) {
     r.takeAll(kind, r.s.CurCode);
 }
 
-std::uint32_t fixedGroupKinds(int op) {
-    return fixedGroup(op).mask;
-}
-
 namespace {
 
 // The rules allow the group, and each of its kinds has a free copy.
-bool fixedGroupFits(int op, const KindMasks& m, int ruleVariant) {
-    const std::uint32_t kinds = fixedGroup(op).mask;
+bool FixedGroupFits(int op, const KindMasks& m, int ruleVariant) {
+    const std::uint32_t kinds = FixedGroupOf(op).mask;
     return ((op != 303 && op != 304) || ruleVariant == 3) && (m.atLeast1 & kinds) == kinds;
 }
 
 }  // namespace
 
-void findFixedGroup(Run& r, int op) {
-    if (fixedGroupFits(op, r.masks(), r.t.module.RuleVariant)) {
-        formThree(r, fixedGroup(op).kinds, op);
+void FindFixedGroup(Run& r, int op) {
+    if (FixedGroupFits(op, r.masks(), r.t.module.RuleVariant)) {
+        FormThree(r, FixedGroupOf(op).kinds, op);
     }
 }
 
-bool canAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
+bool CanAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
     const KindMasks& m = c.masks;
     switch (op) {
         case 207:
@@ -158,16 +154,16 @@ bool canAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
         case 304:
         case 401:
         case 402:
-            return fixedGroupFits(op, m, ruleVariant);
+            return FixedGroupFits(op, m, ruleVariant);
         case 501:
         case 502:
         case 504:
         case 505:
-            return (runStarts(m.atLeast1) & kSeqUpStarts) != 0;
+            return (RunStarts(m.atLeast1) & kSeqUpStarts) != 0;
         case 503:
-            return (runStarts(m.atLeast1) & kSeqDownStarts) != 0;
+            return (RunStarts(m.atLeast1) & kSeqDownStarts) != 0;
         case 603:
-            return (m.atLeast2 & otherSize(m.atLeast1)) != 0;
+            return (m.atLeast2 & OtherSize(m.atLeast1)) != 0;
         case 701:
         case 702:
         case 703:
@@ -179,46 +175,46 @@ bool canAct(int op, const WorkCounts& c, int currentKind, int ruleVariant) {
 
 // Upward, starts 2..8 then 12..18: never 1-2-3 or 11-12-13 (the fixed groups take those),
 // never across 10 and 11.
-void seqUp(Run& r) {
+void SeqUp(Run& r) {
     std::uint32_t untried = kSeqUpStarts;
     for (;;) {
-        const std::uint32_t found = runStarts(r.masks().atLeast1) & untried;
+        const std::uint32_t found = RunStarts(r.masks().atLeast1) & untried;
         if (found == 0) {
             return;
         }
-        const int n = lowest(found);
+        const int n = Lowest(found);
         untried &= ~((2u << n) - 1);  // n and every start below it are done
-        formRun(r, n);
+        FormRun(r, n);
     }
 }
 
 // Downward, starts 18..11 then 8..2: forms 11-12-13 as a plain run, never 1-2-3, never across
 // 10 and 11.
-void seqDown(Run& r) {
+void SeqDown(Run& r) {
     std::uint32_t untried = kSeqDownStarts;
     for (;;) {
-        const std::uint32_t found = runStarts(r.masks().atLeast1) & untried;
+        const std::uint32_t found = RunStarts(r.masks().atLeast1) & untried;
         if (found == 0) {
             return;
         }
-        const int n = highest(found);
+        const int n = Highest(found);
         untried &= (1u << n) - 1;  // n and every start above it are done
-        formRun(r, n);
+        FormRun(r, n);
     }
 }
 
 // Two or more of a kind with one of the same number in the other size; k runs from 20 down to
 // 1, so big kinds are tried as the doubled side first and every pair of kinds is looked at from
 // both sides.
-void findMixed(Run& r) {
-    std::uint32_t untried = kinds(1, kKinds);
+void FindMixed(Run& r) {
+    std::uint32_t untried = Kinds(1, kKinds);
     for (;;) {
         const KindMasks& m = r.masks();
-        const std::uint32_t found = m.atLeast2 & otherSize(m.atLeast1) & untried;
+        const std::uint32_t found = m.atLeast2 & OtherSize(m.atLeast1) & untried;
         if (found == 0) {
             return;
         }
-        const int k = highest(found);
+        const int k = Highest(found);
         untried &= (1u << k) - 1;
         const int other = k > 10 ? k - 10 : k + 10;
         const int freeK = r.freeCount(k);
@@ -236,9 +232,9 @@ void findMixed(Run& r) {
 
 // Pairing a kind changes no other kind's count, so the kinds with two free copies are known at
 // the start.
-void findPairs(Run& r) {
+void FindPairs(Run& r) {
     for (std::uint32_t pairs = r.masks().exactly2; pairs != 0; pairs &= pairs - 1) {
-        const int kind = lowest(pairs);
+        const int kind = Lowest(pairs);
         r.takeAll(kind, isBigKind(kind) ? 701 : 702);
     }
 }

@@ -1,5 +1,5 @@
 // Scoring a trial arrangement and the checks of the take on the kept arrangement.
-#include "engine/EvaluateSteps.h"
+#include "engine/Evaluation.h"
 #include "engine/Scoring.h"
 
 #include <array>
@@ -22,7 +22,7 @@ struct CodeScore {
 };
 constexpr int kCodeLimit = 1000;
 
-std::array<CodeScore, kCodeLimit> buildCodeScores() {
+std::array<CodeScore, kCodeLimit> BuildCodeScores() {
     std::array<CodeScore, kCodeLimit> t{};
     for (int code = 0; code < kCodeLimit; ++code) {
         const WeightClass cls = weightClass(code);
@@ -38,16 +38,16 @@ std::array<CodeScore, kCodeLimit> buildCodeScores() {
 }
 
 // Built before main; nothing evaluates a hand during static initialisation.
-const std::array<CodeScore, kCodeLimit> kCodeScores = buildCodeScores();
+const std::array<CodeScore, kCodeLimit> kCodeScores = BuildCodeScores();
 const CodeScore kOtherCode;  // codes outside the table weigh as loose cards
 
-const CodeScore& scoreOf(int code) {
+const CodeScore& ScoreOf(int code) {
     return code >= 0 && code < kCodeLimit ? kCodeScores[static_cast<std::size_t>(code)]
                                           : kOtherCode;
 }
 
-void addCard(TrialTally& tally, int code, int sign) {
-    const CodeScore& cs = scoreOf(code);
+void AddCard(TrialTally& tally, int code, int sign) {
+    const CodeScore& cs = ScoreOf(code);
     tally.sums.total += sign * cs.weight;
     tally.sums.loose += sign * cs.loose;
     tally.sums.pairs += sign * cs.pair;
@@ -57,12 +57,12 @@ void addCard(TrialTally& tally, int code, int sign) {
 
 }  // namespace
 
-TrialTally tallyTrial(const SeatHand& trial) {
+TrialTally TallyTrial(const SeatHand& trial) {
     TrialTally tally;
     for (const KindCopies& copies : trial) {
         for (const CardSlot& c : copies) {
             if (c.State == 1 || c.State == 7 || c.State == 8) {
-                addCard(tally, c.Code, 1);
+                AddCard(tally, c.Code, 1);
                 tally.sums.laid += c.State == 1 ? 1 : 0;
             }
         }
@@ -70,36 +70,22 @@ TrialTally tallyTrial(const SeatHand& trial) {
     return tally;
 }
 
-TrialTally tallyLoad(const arrange::Loaded& load) {
-    TrialTally tally;
-    int free = 0;
-    for (int kind = 1; kind <= kKinds; ++kind) {
-        free += load.counts.free(kind);
-        const arrange::Loaded::KeptCodes& kept = load.kept[static_cast<std::size_t>(kind)];
-        for (int i = 0; i < kept.count; ++i) {
-            addCard(tally, kept.codes[static_cast<std::size_t>(i)], 1);
-        }
-        tally.sums.laid += kept.laid;
-    }
-    addCard(tally, 0, free);
-    return tally;
-}
-
 // A marked copy was free (Code 0, in hand or in play) and now weighs as its group.
-void addMarks(TrialTally& tally, const arrange::MarkLog& log, int first) {
-    const CodeScore& loose = scoreOf(0);
-    tally.sums.total -= (log.count - first) * loose.weight;
-    tally.sums.loose -= log.count - first;
-    for (int i = first; i < log.count; ++i) {
-        addCard(tally, log.marks[static_cast<std::size_t>(i)].code, 1);
+void AddMarks(TrialTally& tally, std::span<const arrange::Mark> marks) {
+    const CodeScore& loose = ScoreOf(0);
+    const int count = static_cast<int>(marks.size());
+    tally.sums.total -= count * loose.weight;
+    tally.sums.loose -= count;
+    for (const arrange::Mark& m : marks) {
+        AddCard(tally, m.code, 1);
     }
 }
 
-TrialScore finishScore(const TrialTally& tally, int curCode) {
+TrialScore FinishScore(const TrialTally& tally, int curCode) {
     TrialScore score = tally.sums;
     if (curCode == 601 || curCode == 602) {
-        const CodeScore& big = scoreOf(601);
-        const CodeScore& small = scoreOf(602);
+        const CodeScore& big = ScoreOf(601);
+        const CodeScore& small = ScoreOf(602);
         score.total -= tally.mixedBig * (big.weight - big.mixedTakeWeight) +
                        tally.mixedSmall * (small.weight - small.mixedTakeWeight);
     }
@@ -111,15 +97,20 @@ TrialScore finishScore(const TrialTally& tally, int curCode) {
     return score;
 }
 
-TrialScore scoreTrial(const SeatHand& trial, int curCode) {
-    return finishScore(tallyTrial(trial), curCode);
+TrialScore ScoreTrial(const SeatHand& trial, int curCode) {
+    return FinishScore(TallyTrial(trial), curCode);
 }
 
-bool isEligible(const GameState& s, const TrialScore& score) {
-    return isEligible(s.StepText == TableStep::开牌, s.CurCode, score);
+bool IsEligible(bool opening, int curCode, const TrialScore& score) {
+    return opening || curCode <= 602 || score.total >= 2160 ||
+           (score.total >= 1440 && score.laid <= 7);
 }
 
-LeftOver countLeftOver(const SeatHand& kept) {
+bool IsEligible(const GameState& s, const TrialScore& score) {
+    return IsEligible(s.StepText == TableStep::开牌, s.CurCode, score);
+}
+
+LeftOver CountLeftOver(const SeatHand& kept) {
     LeftOver left;
     for (const KindCopies& copies : kept) {
         for (const CardSlot& c : copies) {
@@ -131,7 +122,7 @@ LeftOver countLeftOver(const SeatHand& kept) {
     return left;
 }
 
-void checkTake(GameState& s, int kind, const LeftOver& left, int laidCards) {
+void CheckTake(GameState& s, int kind, const LeftOver& left, int laidCards) {
     if (s.StepText == TableStep::出手中牌 && left.complete()) {
         s.CurCode = 0;  // a card just played from a hand is not taken by a complete hand
     }

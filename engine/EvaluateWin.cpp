@@ -1,5 +1,5 @@
 // The win test of the kept arrangement: 息, 囤, the red-card pattern and the text of the win.
-#include "engine/EvaluateSteps.h"
+#include "engine/Evaluation.h"
 #include "engine/Scoring.h"
 #include "platform/Numeric.h"
 
@@ -14,7 +14,7 @@ struct HandCount {
 };
 
 // In-hand, laid and in-play cards; played and discarded entries do not count.
-HandCount countHand(const SeatHand& kept) {
+HandCount CountHand(const SeatHand& kept) {
     HandCount n;
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (const CardSlot& c : kept[kind]) {
@@ -29,7 +29,7 @@ HandCount countHand(const SeatHand& kept) {
     return n;
 }
 
-const char* seatName(int seat) {
+const char* SeatName(int seat) {
     switch (seat) {
         case 1:
             return "南家 ";
@@ -42,8 +42,8 @@ const char* seatName(int seat) {
 
 }  // namespace
 
-std::string winText(int seat, int handXi, bool selfDrawn, const std::string& pattern, int tun) {
-    std::string text = seatName(seat);
+std::string WinText(int seat, int handXi, bool selfDrawn, const std::string& pattern, int tun) {
+    std::string text = SeatName(seat);
     text += signedText(handXi);
     text += "胡息  ";
     if (selfDrawn) {
@@ -55,12 +55,12 @@ std::string winText(int seat, int handXi, bool selfDrawn, const std::string& pat
     return text;
 }
 
-void testWin(Game& t, int seat, const LeftOver& left) {
+void TestWin(Game& t, int seat, const LeftOver& left) {
     GameState& s = t.s;
     if (s.StepText == TableStep::出手中牌 || !left.complete()) {
         return;
     }
-    const HandCount n = countHand(s.WorkHand2);
+    const HandCount n = CountHand(s.WorkHand2);
     s.HandXi = 3 * (n.xiUnits / 36);  // rounded down to a multiple of 3
     const int selfDrawBonus = s.StepText == TableStep::摸牌 ? 3 : 0;
     if (s.HandXi < 15) {
@@ -71,7 +71,7 @@ void testWin(Game& t, int seat, const LeftOver& left) {
     const bool d = t.module.RuleVariant == 2 && n.sentenceCards == 0;
     const RedPatternRow row = RedPattern(n.redCards, d);
     s.HandTun = (s.HandXi + selfDrawBonus - 12) / 3 * row.multiplier;
-    s.胡牌类型 = winText(seat, s.HandXi, selfDrawBonus == 3, row.text, s.HandTun);
+    s.胡牌类型 = WinText(seat, s.HandXi, selfDrawBonus == 3, row.text, s.HandTun);
 }
 
 }  // namespace korvel::evaluate

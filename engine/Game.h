@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/ModuleState.h"
 #include "engine/Observer.h"
+#include "engine/RowTree.h"
 #include "platform/EventPump.h"
 #include "platform/Pointer.h"
 #include "platform/Sound.h"
@@ -77,6 +78,7 @@ struct Game {
     Services svc;
     GameTimers timers;
     Observer* observer = &silent;  // never null; not owned
+    RowTrees rowTrees;             // the strategy rows as the evaluation walks them
     // ShuffleDeck reseeds svc.random from the clock at every shuffle, as the game does. A test
     // or tool that seeded the source itself clears this, so that its sequence runs on.
     bool reseedFromClock = true;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/ArrangeRun.h"
+#include "engine/ArrangeOps.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
@@ -47,14 +47,14 @@ TEST(CurrentCardSlot, TakesTheSlotRuleCopyUnlessThatLosesACard) {
          copiesOf({{0, 1, 8}, {0, 2, 6}, {0, 2, 5}, {0, 3, 5}}), 2},
     };
     for (const SlotCase& c : cases) {
-        EXPECT_EQ(arrange::slotForCurrentCard(c.copies, 4), c.expected) << c.what;
+        EXPECT_EQ(arrange::SlotForCurrentCard(c.copies, 4), c.expected) << c.what;
     }
 }
 
 // All four copies hold cards that must stay (only a loaded file can do that): the plain rule.
 TEST(CurrentCardSlot, NoRoomFallsBackToTheSlotRule) {
     const KindCopies full = copiesOf({{0, 1, 8}, {0, 2, 8}, {0, 3, 5}, {0, 5, 5}});
-    EXPECT_EQ(arrange::slotForCurrentCard(full, 4), arrange::slotForCurrentCard(full));
+    EXPECT_EQ(arrange::SlotForCurrentCard(full, 4), arrange::SlotForCurrentCard(full));
 }
 
 // One 拾 in hand, two discarded (each played, then left), the fourth in play: the slot rule

@@ -1,49 +1,16 @@
-// EvaluateHand against the evaluation written out step by step with the public interpreter and
-// a full scoring of every trial, on dealt positions played some turns into the hand: the
-// shortcuts the evaluation takes (one load for all rows, scoring from the marked copies,
-// skipping repeated rows) must change nothing.
+// EvaluateHand against its plain form, every row run in turn through the public interpreter and
+// every trial scored in full, on dealt positions played some turns into the hand: the shortcuts
+// the evaluation takes (one walk of the rows' shared beginnings, rows without the ops that
+// cannot act, scores from the marked copies) must change nothing.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/EvaluateSteps.h"
+#include "engine/Evaluation.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
 
 namespace korvel {
 namespace {
-
-void referenceEvaluate(Game& t, int seat) {
-    GameState& s = t.s;
-    const int kind = s.Deck[s.CurCard];
-    s.WorkHand2 = s.Hand[seat];
-    if (s.CurSource != 1) {
-        KindCopies& copies = s.WorkHand2[kind];
-        if (!arrange::holdsCurrentCard(copies, s.CurCard)) {
-            copies[arrange::slotForCurrentCard(copies)] = CardSlot{0, s.CurCard, s.CurSource};
-        }
-        s.CurCode = 0;
-    }
-    int bestLeft = 22, bestTotal = 0, keptCode = 0, laid = 0;
-    s.CanChi = false;
-    for (int i = 1; i <= t.module.StrategyCount; ++i) {
-        const int left = 整理牌列(t, seat, t.module.Strategies[i]);
-        if (s.CurCode != 0 && seat == 1) {
-            s.CanChi = true;
-        }
-        const evaluate::TrialScore score = evaluate::scoreTrial(s.WorkHand, s.CurCode);
-        laid = score.laid;
-        if (evaluate::isEligible(s, score) && left <= bestLeft && score.total > bestTotal) {
-            整理牌列(t, seat, OpList{96});
-            keptCode = s.CurCode;
-            bestLeft = left;
-            bestTotal = score.total;
-        }
-    }
-    s.CurCode = keptCode;
-    const evaluate::LeftOver leftOver = evaluate::countLeftOver(s.WorkHand2);
-    evaluate::testWin(t, seat, leftOver);
-    evaluate::checkTake(s, kind, leftOver, laid);
-}
 
 // A few turns: each drawn card is offered to the next seat, which takes it (laying the group
 // and giving up a loose card) or lets it go to the drawer's discard row.
@@ -73,7 +40,7 @@ void playTurns(Game& t, int turns) {
             }
         } else {
             KindCopies& copies = s.Hand[drawer][s.Deck[s.CurCard]];
-            copies[arrange::slotForCurrentCard(copies)] = CardSlot{0, s.CurCard, 5};
+            copies[arrange::SlotForCurrentCard(copies)] = CardSlot{0, s.CurCard, 5};
         }
         drawer = taker;
     }
@@ -115,7 +82,7 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
                         s.StatusText = TableStatus::忙;
                     };
                     setPosition();
-                    referenceEvaluate(tt.table, seat);
+                    evaluate::EvaluateHandInTurn(tt.table, seat);
                     const Outcome expected = outcomeOf(s);
                     setPosition();
                     EvaluateHand(tt.table, seat);
@@ -161,7 +128,7 @@ TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
             tt.s.StepText = step;
             tt.s.StatusText = TableStatus::忙;
             const GameState start = tt.s;
-            referenceEvaluate(tt.table, 2);
+            evaluate::EvaluateHandInTurn(tt.table, 2);
             const Outcome expected = outcomeOf(tt.s);
             tt.s = start;
             EvaluateHand(tt.table, 2);
@@ -195,7 +162,7 @@ TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
                 s.CurSource = source;
                 s.StepText = TableStep::出摸进牌;
                 s.StatusText = TableStatus::忙;
-                referenceEvaluate(tt.table, seat);
+                evaluate::EvaluateHandInTurn(tt.table, seat);
                 const Outcome expected = outcomeOf(s);
                 const SeatHand expectedHand = s.Hand[seat];
                 changed += expectedHand == start.Hand[seat] ? 0 : 1;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/EvaluateSteps.h"
+#include "engine/Evaluation.h"
 #include "engine/Scoring.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/support/HandFixture.h"
@@ -147,7 +147,7 @@ TEST(ScoreTrial, BonusForACompleteOrNearlyCompleteHand) {
         GameState s;
         HandFixture hands(s);
         hands.set(1, r.trial);
-        const evaluate::TrialScore got = evaluate::scoreTrial(s.Hand[1], r.curCode);
+        const evaluate::TrialScore got = evaluate::ScoreTrial(s.Hand[1], r.curCode);
         EXPECT_EQ(got.total, r.total) << r.trial;
         EXPECT_EQ(got.loose, r.loose) << r.trial;
         EXPECT_EQ(got.pairs, r.pairs) << r.trial;
@@ -171,7 +171,7 @@ TEST(Eligibility, AnArrangementThatTakesMustScoreEnough) {
         evaluate::TrialScore score;
         score.total = r.total;
         score.laid = r.laid;
-        EXPECT_EQ(evaluate::isEligible(s, score), r.eligible) << r.curCode << " " << r.total;
+        EXPECT_EQ(evaluate::IsEligible(s, score), r.eligible) << r.curCode << " " << r.total;
     }
 }
 
@@ -182,17 +182,17 @@ TEST(CheckTake, ALooseCopyOfTheKindCancelsTheTakeOnAllFourCopies) {
     s.WorkHand2 = s.Hand[1];
     s.CurCode = 301;
     s.StatusText = TableStatus::忙;
-    evaluate::checkTake(s, 2, {1, 0}, 0);
+    evaluate::CheckTake(s, 2, {1, 0}, 0);
     EXPECT_EQ(s.CurCode, 0);
     EXPECT_EQ(testing::codesOf(s.WorkHand2[2]), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(s.WorkHand2[7][1].Code, 301);  // other kinds keep their groups
 }
 
 TEST(WinText, BlanksAndFullWidthCharactersAsShown) {
-    EXPECT_EQ(evaluate::winText(2, 18, true, "", 3), "东家  18胡息  自摸!   3囤");
-    EXPECT_EQ(evaluate::winText(1, 15, false, "红胡\uFF38\uFF12 =", 2),
+    EXPECT_EQ(evaluate::WinText(2, 18, true, "", 3), "东家  18胡息  自摸!   3囤");
+    EXPECT_EQ(evaluate::WinText(1, 15, false, "红胡\uFF38\uFF12 =", 2),
               "南家  15胡息  红胡Ｘ２ = 2囤");
-    EXPECT_EQ(evaluate::winText(3, 21, true, "乌对\uFF38\uFF18 =", 32),
+    EXPECT_EQ(evaluate::WinText(3, 21, true, "乌对\uFF38\uFF18 =", 32),
               "西家  21胡息  自摸!  乌对Ｘ８ = 32囤");
 }
 
