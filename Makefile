@@ -43,6 +43,7 @@ format-check:
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bin/korvel-bench
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bin/korvel-app-bench
+	cd $(BUILD) && ./bin/korvel-idle-bench
 
 fuzz: deps
 	FUZZ_RUNS=2000000 scripts/fuzz-smoke

@@ -3,31 +3,24 @@
 // for the human. Each figure comes from a fresh child process (this program run again with a
 // child mode), so nothing of one measurement stays for the next.
 //   korvel-app-bench [--hands N] [--runs N]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QApplication>
-#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "dialogs/MenuWindow.h"
-#include "dialogs/NewPlayerDialog.h"
+#include "bench/app/ChildProcess.h"
+#include "bench/app/TableDriver.h"
 #include "platform/qt/FontSubstitution.h"
 #include "startup/ui/App.h"
-#include "table/TableCommands.h"
-#include "table/TableWindow.h"
 
 namespace {
 
 using namespace korvel;
+using namespace korvel::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kGameSpeed = 50;
@@ -62,87 +55,12 @@ int childGame(int argc, char** argv, int hands) {
     options.silent = true;  // wait-mode waves would hold the thread at their real length
     options.autoAnswers = QtHost::AutoAnswers{};
     App app(options);
-    QTimer driver;
-    bool newPlayerAsked = false;
-    driver.setInterval(2);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (app.handsPlayed() >= hands && app.tableWindow() != nullptr && !app.ended()) {
-            app.tableWindow()->commands().Form_KeyDown(KeyEsc);
-            return;
-        }
-        if (auto* dialog = qobject_cast<NewPlayerDialog*>(QApplication::activeModalWidget())) {
-            if (auto* ok = dialog->findChild<QPushButton*>(QString::fromUtf8("cmd确定"))) {
-                ok->click();
-            }
-            return;
-        }
-        if (!newPlayerAsked && app.menu() != nullptr && app.menu()->buttonVisible(6)) {
-            newPlayerAsked = true;
-            // Posted: the dialog's modal loop must not run inside this timer's tick.
-            QTimer::singleShot(0, [&] { app.menu()->MenuButton_Click(1); });
-            return;
-        }
-        if (TableWindow* table = app.tableWindow()) {
-            const GameState& s = app.table()->s;
-            const TableControls& c = s.controls;
-            const bool asked = c.自动出牌按钮.Visible || c.摸牌按钮.Visible || c.Pic吃碰胡.Visible;
-            if (asked && !s.AutoPlay && s.ChiStep == 0) {
-                table->commands().Form_KeyDown(KeyA);
-            }
-        }
-    });
-    driver.start();
+    TableDriver driver(app, 2);
+    driver.playForTheHuman(hands);
     app.start();
     const int code = QApplication::exec();
     std::printf("hands %d\n", app.handsPlayed());
     return code;
-}
-
-struct ChildResult {
-    double msToLine = -1;  // until the child printed its first line
-    long maxRssKb = 0;
-    int status = -1;
-    std::string output;
-};
-
-ChildResult runChild(const char* self, const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe(out) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char*> argv{const_cast<char*>(self)};
-        for (const std::string& a : args) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(self, argv.data());
-        std::_Exit(127);
-    }
-    close(out[1]);
-    ChildResult result;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
-        if (result.msToLine < 0) {
-            result.msToLine =
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        }
-        result.output.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    rusage usage{};
-    int status = 0;
-    wait4(pid, &status, 0, &usage);
-    result.status = status;
-    result.maxRssKb = usage.ru_maxrss;
-    return result;
 }
 
 int parent(const char* self, int hands, int runs) {
