@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
-#include <sstream>
 #include <vector>
 
 #include "table/TablePictures.h"
@@ -18,11 +17,20 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QFont font(const char* family, double points, bool bold = false, bool italic = false) {
-    QFont f(QString::fromUtf8(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
+// A label's font as plain values: the QFont (a family look-up) is made only for a label that
+// is drawn.
+struct FontLook {
+    const char* family;
+    double points;
+    bool bold = false;
+    bool italic = false;
+};
+
+QFont font(const FontLook& look) {
+    QFont f(QString::fromUtf8(look.family));
+    f.setPointSizeF(look.points);
+    f.setBold(look.bold);
+    f.setItalic(look.italic);
     return f;
 }
 
@@ -30,12 +38,34 @@ QRect rectOf(const Control& c) {
     return twipsToPixels(c.Left, c.Top, c.Width, c.Height);
 }
 
-// An auto-size label: its text drawn from its top-left corner.
-void drawLabel(QPainter& p, const Control& c, const QFont& f, const QColor& colour) {
-    if (!c.Visible || c.Caption.empty()) {
+// The room an auto-size label may cover from its corner: generous, so that the window never
+// needs to lay out a text to know what a change of it covers.
+constexpr QSize kNameRoom(160, 28);
+constexpr QSize kCounterRoom(220, 30);
+constexpr QSize kTipRoom(460, 26);
+constexpr QSize kCallRoom(140, 130);
+
+QRect labelArea(const Control& c, QSize room) {
+    return QRect(QPoint(c.Left / kTwips, c.Top / kTwips), room);
+}
+
+// The music box with the tip that stands above it and may reach past its right end.
+QRect musicArea(const TableControls& c) {
+    return rectOf(c.PicMenubox).adjusted(0, -30, 80, 0);
+}
+
+QRect playPromptArea(const Control& c) {
+    return QRect(c.Left / kTwips, c.Top / kTwips, 90, 50);
+}
+
+// An auto-size label: its text drawn from its top-left corner. Laying out a text is the dearest
+// step of a paint, so a label outside the repainted part is not drawn at all.
+void drawLabel(QPainter& p, const QRect& dirty, const Control& c, QSize room, const FontLook& f,
+               const QColor& colour) {
+    if (!c.Visible || c.Caption.empty() || !dirty.intersects(labelArea(c, room))) {
         return;
     }
-    p.setFont(f);
+    p.setFont(font(f));
     p.setPen(colour);
     const QPoint at(c.Left / kTwips, c.Top / kTwips);
     p.drawText(QRect(at, QSize(800, 200)), Qt::AlignLeft | Qt::AlignTop, qs(c.Caption));
@@ -58,27 +88,31 @@ void drawCard(QPainter& p, const CardSprite& card, const TablePictures& pictures
         p.drawPixmap(r, picture);
     }
     if (!card.Caption.empty()) {
-        p.setFont(font("SimSun", 12));
+        p.setFont(font({"SimSun", 12}));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, qs(card.Caption));
     }
 }
 
-void drawPortraits(QPainter& p, const GameState& s, const TablePictures& pictures) {
+void drawPortraits(QPainter& p, const QRect& dirty, const GameState& s,
+                   const TablePictures& pictures) {
     const TableControls& c = s.controls;
     for (int seat = 1; seat <= 3; ++seat) {
         const int avatar = c.picPhotoAvatar[seat];
-        if (c.picPhoto[seat].Visible && avatar >= 0 && avatar < 24) {
+        if (c.picPhoto[seat].Visible && avatar >= 0 && avatar < 24 &&
+            dirty.intersects(rectOf(c.picPhoto[seat]))) {
             p.drawPixmap(rectOf(c.picPhoto[seat]), pictures.avatar(avatar));
         }
-        drawLabel(p, c.lbl玩家[seat], font("KaiTi", 12, true), Qt::yellow);
-        drawLabel(p, c.lbl玩家分数[seat], font("System", 12, true, true), QColor(192, 255, 255));
+        drawLabel(p, dirty, c.lbl玩家[seat], kNameRoom, {"KaiTi", 12, true}, Qt::yellow);
+        drawLabel(p, dirty, c.lbl玩家分数[seat], kNameRoom, {"System", 12, true, true},
+                  QColor(192, 255, 255));
     }
 }
 
-void drawMusicBox(QPainter& p, const GameState& s, const TablePictures& pictures) {
+void drawMusicBox(QPainter& p, const QRect& dirty, const GameState& s,
+                  const TablePictures& pictures) {
     const TableControls& c = s.controls;
-    if (!c.PicMenubox.Visible) {
+    if (!c.PicMenubox.Visible || !dirty.intersects(musicArea(c))) {
         return;
     }
     const QRect box = rectOf(c.PicMenubox);
@@ -93,7 +127,7 @@ void drawMusicBox(QPainter& p, const GameState& s, const TablePictures& pictures
         }
     }
     if (c.lblMusictip.Visible) {
-        const QFont f = font("SimSun", 9);
+        const QFont f = font({"SimSun", 9});
         p.setFont(f);
         const QRect tip =
             p.fontMetrics().boundingRect(qs(c.lblMusictip.Caption)).adjusted(-2, 0, 2, 0);
@@ -105,9 +139,10 @@ void drawMusicBox(QPainter& p, const GameState& s, const TablePictures& pictures
     }
 }
 
-void drawPanelAndPrompts(QPainter& p, const GameState& s, const TablePictures& pictures) {
+void drawPanelAndPrompts(QPainter& p, const QRect& dirty, const GameState& s,
+                         const TablePictures& pictures) {
     const TableControls& c = s.controls;
-    if (c.Pic吃碰胡.Visible) {
+    if (c.Pic吃碰胡.Visible && dirty.intersects(rectOf(c.Pic吃碰胡))) {
         const QRect panel = rectOf(c.Pic吃碰胡);
         p.drawPixmap(panel.topLeft(), pictures.panel());
         const Control* buttons[] = {&c.吃牌按钮, &c.碰牌按钮, &c.胡牌按钮};
@@ -116,7 +151,7 @@ void drawPanelAndPrompts(QPainter& p, const GameState& s, const TablePictures& p
             p.drawPixmap(r, pictures.actionButton(i, buttons[i]->Enabled));
         }
     }
-    if (c.摸牌按钮.Visible) {
+    if (c.摸牌按钮.Visible && dirty.intersects(rectOf(c.摸牌按钮))) {
         const QRect r = rectOf(c.摸牌按钮);
         p.fillRect(r, QColor(128, 255, 128));
         const QPixmap frame = pictures.promptFrame(c.摸牌按钮Picture);
@@ -124,7 +159,7 @@ void drawPanelAndPrompts(QPainter& p, const GameState& s, const TablePictures& p
             p.drawPixmap(r.center() - QPoint(frame.width() / 2, frame.height() / 2), frame);
         }
     }
-    if (c.自动出牌按钮.Visible) {
+    if (c.自动出牌按钮.Visible && dirty.intersects(playPromptArea(c.自动出牌按钮))) {
         const QPixmap frame = pictures.promptFrame(c.自动出牌按钮Picture);
         if (!frame.isNull()) {
             p.drawPixmap(c.自动出牌按钮.Left / kTwips, c.自动出牌按钮.Top / kTwips, frame);
@@ -147,37 +182,38 @@ TableSnapshot TableSnapshot::of(const GameState& s) {
     }
     const TableControls& c = s.controls;
     auto look = [](const Control& k) {
-        std::ostringstream out;
-        out << k.Left << ',' << k.Top << ',' << k.Visible << k.Enabled << k.Caption;
-        return out.str();
+        return std::to_string(k.Left) + ',' + std::to_string(k.Top) + ',' +
+               (k.Visible ? 'v' : '-') + (k.Enabled ? 'e' : '-') + k.Caption;
     };
-    // A label is auto-sized: the area is generous room from its corner.
-    auto label = [&](const Control& k, int w, int h) {
-        snap.parts.push_back({QRect(k.Left / kTwips, k.Top / kTwips, w, h), look(k)});
+    // A hidden control's picture is not drawn: its frames may run on without a repaint.
+    auto picture = [](const Control& k, int item) {
+        return k.Visible ? std::to_string(item) : std::string();
     };
+    auto label = [&](const Control& k, QSize room) {
+        snap.parts.push_back({labelArea(k, room), look(k)});
+    };
+    snap.parts.reserve(16);
     for (int seat = 1; seat <= 3; ++seat) {
         snap.parts.push_back({rectOf(c.picPhoto[seat]),
                               look(c.picPhoto[seat]) + std::to_string(c.picPhotoAvatar[seat])});
-        label(c.lbl玩家[seat], 160, 28);
-        label(c.lbl玩家分数[seat], 160, 28);
+        label(c.lbl玩家[seat], kNameRoom);
+        label(c.lbl玩家分数[seat], kNameRoom);
     }
-    label(c.剩余牌数, 220, 30);
-    label(c.Label2, 460, 26);
-    label(c.Pic碰, 140, 130);
-    std::ostringstream panel;
-    panel << look(c.Pic吃碰胡) << look(c.吃牌按钮) << look(c.碰牌按钮) << look(c.胡牌按钮);
-    snap.parts.push_back({rectOf(c.Pic吃碰胡), panel.str()});
+    label(c.剩余牌数, kCounterRoom);
+    label(c.Label2, kTipRoom);
+    label(c.Pic碰, kCallRoom);
+    snap.parts.push_back({rectOf(c.Pic吃碰胡), look(c.Pic吃碰胡) + look(c.吃牌按钮) +
+                                                   look(c.碰牌按钮) + look(c.胡牌按钮)});
     snap.parts.push_back(
-        {rectOf(c.摸牌按钮), look(c.摸牌按钮) + std::to_string(c.摸牌按钮Picture)});
-    snap.parts.push_back({QRect(c.自动出牌按钮.Left / kTwips, c.自动出牌按钮.Top / kTwips, 90, 50),
-                          look(c.自动出牌按钮) + std::to_string(c.自动出牌按钮Picture)});
-    std::ostringstream music;
-    music << look(c.PicMenubox) << look(c.lblMusictip) << c.ImgFuncMenuBorder;
+        {rectOf(c.摸牌按钮), look(c.摸牌按钮) + picture(c.摸牌按钮, c.摸牌按钮Picture)});
+    snap.parts.push_back({playPromptArea(c.自动出牌按钮),
+                          look(c.自动出牌按钮) + picture(c.自动出牌按钮, c.自动出牌按钮Picture)});
+    std::string music =
+        look(c.PicMenubox) + look(c.lblMusictip) + std::to_string(c.ImgFuncMenuBorder);
     for (int i = 1; i <= 7; ++i) {
-        music << ',' << c.ImgFuncMenuPicture[i];
+        music += ',' + std::to_string(c.ImgFuncMenuPicture[i]);
     }
-    // The music tip stands above the box and may reach past its right end.
-    snap.parts.push_back({rectOf(c.PicMenubox).adjusted(0, -30, 80, 0), music.str()});
+    snap.parts.push_back({musicArea(c), std::move(music)});
     return snap;
 }
 
@@ -186,10 +222,10 @@ void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures,
     p.setClipRect(dirty);
     p.drawPixmap(QRect(0, 0, 800, 600), pictures.background());
     const TableControls& c = s.controls;
-    drawPortraits(p, s, pictures);
-    drawLabel(p, c.剩余牌数, font("SimSun", 14.25, true, true), Qt::white);
-    drawLabel(p, c.Label2, font("宋体", 12), QColor(128, 255, 255));
-    drawMusicBox(p, s, pictures);
+    drawPortraits(p, dirty, s, pictures);
+    drawLabel(p, dirty, c.剩余牌数, kCounterRoom, {"SimSun", 14.25, true, true}, Qt::white);
+    drawLabel(p, dirty, c.Label2, kTipRoom, {"宋体", 12}, QColor(128, 255, 255));
+    drawMusicBox(p, dirty, s, pictures);
 
     std::vector<int> order(81);
     std::iota(order.begin(), order.end(), 0);
@@ -202,8 +238,8 @@ void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures,
             drawCard(p, card, pictures);
         }
     }
-    drawLabel(p, c.Pic碰, font("KaiTi", 72, true), QColor(255, 220, 40));
-    drawPanelAndPrompts(p, s, pictures);
+    drawLabel(p, dirty, c.Pic碰, kCallRoom, {"KaiTi", 72, true}, QColor(255, 220, 40));
+    drawPanelAndPrompts(p, dirty, s, pictures);
 }
 
 }  // namespace korvel

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTime>
 #include <QToolButton>
+#include <ctime>
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
@@ -236,8 +237,17 @@ void TableWindow::syncChildren() {
     toolbar_->setVisible(c.Funcbar.Visible);
     statusBar_->setVisible(c.StatusBar.Visible);
     if (c.StatusBar.Visible) {
-        clock_->setText(QTime::currentTime().toString("HH:mm"));
-        ticker_->setText(qs(c.StatusBarText));
+        // Set only on a change: each new text is laid out and repainted. The system clock is
+        // cheap to read; the local time is read once a minute.
+        const std::time_t minute = std::time(nullptr) / 60;
+        if (minute != clockMinute_) {
+            clockMinute_ = minute;
+            clock_->setText(QTime::currentTime().toString("HH:mm"));
+        }
+        if (c.StatusBarText != tickerShown_) {
+            tickerShown_ = c.StatusBarText;
+            ticker_->setText(qs(tickerShown_));
+        }
     }
 }
 

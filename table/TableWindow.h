@@ -3,8 +3,10 @@
 // music buttons) and turns Qt's mouse and key events into the table's handlers with their
 // arguments in twips. Everything it shows lives in the Game, which outlives the window.
 #include <QWidget>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Game.h"
 #include "table/CardHandling.h"
@@ -95,6 +97,8 @@ class TableWindow : public QWidget {
     QWidget* statusBar_ = nullptr;
     QLabel* clock_ = nullptr;
     QLabel* ticker_ = nullptr;
+    std::time_t clockMinute_ = -1;  // the minute (of the system clock) the clock shows
+    std::string tickerShown_;       // the ticker's text as shown
     QMetaObject::Connection syncHook_;
 };
 

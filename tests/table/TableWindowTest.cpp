@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 #include "assets/AssetFiles.h"
 #include "engine/Engine.h"
@@ -329,6 +330,53 @@ TEST_F(WindowFixture, ClosingTheTableEndsAWaitingStepCleanly) {
     EXPECT_EQ(actions, std::vector<std::string>{"menu"});
     EXPECT_FALSE(returned);
     EXPECT_EQ(s.StatusText, TableStatus::退出);
+}
+
+// Notes what the table window repaints; its children paint themselves.
+struct RepaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// While the table waits, its timers run on: a repaint takes only the part that changed, and
+// nothing at all for a prompt that is hidden.
+TEST_F(WindowFixture, TheTickingTableRepaintsOnlyWhatChanged) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    RepaintRecorder recorder;
+    window->installEventFilter(&recorder);
+    TableControls& c = s.controls;
+    auto paintedBy = [&](const std::function<void()>& tick) {
+        QCoreApplication::processEvents();
+        recorder.painted = QRegion();
+        for (int i = 0; i < 3; ++i) {
+            tick();
+            window->sync();
+            QCoreApplication::processEvents();
+        }
+        return recorder.painted;
+    };
+    auto promptFrame = [&] { tmrCumopai_Timer(tt.table); };
+
+    EXPECT_TRUE(paintedBy(promptFrame).isEmpty()) << "both prompts hidden";
+
+    c.自动出牌按钮.Visible = true;
+    const QRect playPrompt = TableWindow::pixels(c.自动出牌按钮);
+    const QRegion played = paintedBy(promptFrame);
+    EXPECT_FALSE(played.isEmpty());
+    EXPECT_TRUE(playPrompt.adjusted(-4, -4, 4, 4).contains(played.boundingRect()))
+        << "the play prompt's frames paint " << played.boundingRect().width() << " x "
+        << played.boundingRect().height() << " pixels";
+
+    ASSERT_TRUE(c.StatusBar.Visible);
+    c.自动出牌按钮.Visible = false;
+    window->sync();
+    EXPECT_TRUE(paintedBy([&] { window->music().tmrFlyword_Timer(); }).isEmpty())
+        << "the ticker repaints the status bar alone";
 }
 
 }  // namespace
