@@ -51,7 +51,12 @@ struct SharedTrials::Walk {
             record(node.leaf);
             return;
         }
-        visitChildren(node);
+        const RowTree::Node& child = out.tree_->nodes[static_cast<std::size_t>(node.firstChild)];
+        if (child.nextSibling < 0) {
+            visit(child);  // one way on: the branching point above goes back
+        } else {
+            visitChildren(node);
+        }
     }
 
     // Leaves the run as it found it.
