@@ -104,6 +104,41 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
     RecordProperty("wins", wins);
 }
 
+// The Game keeps the rows prepared from one evaluation to the next: rows or a StrategyCount
+// changed between two evaluations must count as they do when the rows run in turn.
+TEST(EvaluateReference, KeptRowsFollowAChangeOfTheTable) {
+    HeadlessTable tt;
+    testing::dealFromSeed(tt.s, 7);
+    playTurns(tt.table, 5);
+    const GameState start = tt.s;
+    ModuleState& m = tt.module;
+    const auto compare = [&](const char* what) {
+        for (int seat = 1; seat <= 3; ++seat) {
+            GameState& s = tt.s;
+            const auto setPosition = [&] {
+                s = start;
+                s.CurCard = start.DrawPos + 1;
+                s.CurSource = 7;
+                s.StepText = TableStep::出摸进牌;
+                s.StatusText = TableStatus::忙;
+            };
+            setPosition();
+            evaluate::EvaluateHandInTurn(tt.table, seat);
+            const Outcome expected = outcomeOf(s);
+            setPosition();
+            EvaluateHand(tt.table, seat);
+            EXPECT_TRUE(outcomeOf(s) == expected) << what << ", seat " << seat;
+        }
+    };
+    compare("all rows");
+    m.StrategyCount = 1;
+    compare("row 1 alone");
+    m.Strategies.set(1, {95, 703, 99});
+    compare("row 1 pairs only");
+    m.StrategyCount = 2;
+    compare("rows 1 and 2");
+}
+
 // The card in play already grouped (CurSource 1) keeps CurCode from row to row, and a triple of
 // its kind is then marked with whatever code the row before left. Hands with three loose copies
 // of the kind, with and without groups that set a code, must come out as the rows run in turn.
