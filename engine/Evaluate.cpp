@@ -1,5 +1,7 @@
-// EvaluateHand: tries every strategy row for one seat and the card in play, keeps the best
-// arrangement in WorkHand2, then tests it for a win and checks the take.
+// EvaluateHand: for one seat and the card in play, every strategy row arranges the seat's cards
+// into a trial, the best trial is kept in WorkHand2, and the kept arrangement is then tested for
+// a win and its take checked. The trials come from one walk of the rows' tree (RowWalk.h), or
+// from each row run in turn through 整理牌列 when the rows cannot be walked so.
 #include <string>
 
 #include "engine/Engine.h"
@@ -26,8 +28,9 @@ class TrialsInTurn final : public RowTrials {
     int seat_;
 };
 
-// Steps 1 and 2: the seat's hand with the card in play, kept as its source says (and not a
-// second time when the seat already holds it: the dealer's 21st card at the deal).
+// What WorkHand2 holds when no trial is kept: the seat's hand with the card in play, kept as
+// its source says (and not a second time when the seat already holds it: the dealer's 21st card
+// at the deal).
 void CopyHandWithCurrentCard(GameState& s, int seat, int kind) {
     s.WorkHand2 = s.Hand[seat];
     if (s.CurSource == 1) {
@@ -55,7 +58,8 @@ void Evaluate(Game& t, int seat, bool inTurn) {
 
     CopyHandWithCurrentCard(s, seat, kind);
 
-    // Step 4: every row in order; a later row must score more, with no more cards left over.
+    // Every row in order; a later row must score more, with no more cards left over, and an
+    // equal score keeps the earlier row.
     TrialsInTurn plain(t, seat);
     SharedTrials shared(t, seat);
     RowTrials& trials = !inTurn && shared.walk() ? static_cast<RowTrials&>(shared) : plain;
@@ -79,9 +83,7 @@ void Evaluate(Game& t, int seat, bool inTurn) {
             bestTotal = score.total;
         }
     }
-    if (t.module.StrategyCount >= 1) {
-        trials.finish();
-    }
+    trials.finish();
 
     s.CurCode = keptCode;
     const LeftOver left = CountLeftOver(s.WorkHand2);
