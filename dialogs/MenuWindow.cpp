@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "assets/AssetFiles.h"
+#include "dialogs/DialogLook.h"
 #include "platform/Gbk.h"
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
@@ -105,7 +106,7 @@ MenuWindow::MenuWindow(Services services, Actions actions)
     introText_->setStyleSheet("color: white; background: transparent;");
     introText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo_ = new QLabel(this);
-    logo_->setPixmap(QPixmap(QString::fromStdString(programPath(assetfile::kLogo).string())));
+    logo_->setPixmap(loadOptionalPicture(assetfile::kLogo));
     logo_->setGeometry(8460 / kTwips, 7605 / kTwips, 2175 / kTwips, 1035 / kTwips);
     logo_->installEventFilter(this);
     logo_->hide();

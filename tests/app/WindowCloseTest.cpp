@@ -9,6 +9,7 @@
 #include "dialogs/OptionsDialog.h"
 #include "platform/qt/FontSubstitution.h"
 #include "startup/ui/SplashWindow.h"
+#include "table/ResultDialog.h"
 #include "tests/app/AppTesting.h"
 
 namespace korvel::testing {
@@ -126,6 +127,21 @@ TEST_F(WindowClose, TheDialogsCloseAsTheirBackButtonsDo) {
                 closeTheMenu();
             });
     run();
+}
+
+// The hand's result sheet (also the score sheet) has only its OK button; a close ends it the
+// same way, and the table that showed it goes on.
+TEST(ResultSheetClose, EndsTheSheetAsItsOkButtonDoes) {
+    installFontSubstitutions();
+    const GameState s;
+    whenModalUp<ResultDialog>([&] { ShowResultDialog(s, nullptr); },
+                              [](ResultDialog& sheet) {
+                                  closeFromTheWindowManager(&sheet);
+                                  EXPECT_FALSE(sheet.isVisible());
+                                  if (sheet.isVisible()) {  // not to hang the test
+                                      click(child(sheet, "Command1"));
+                                  }
+                              });
 }
 
 }  // namespace
