@@ -10,19 +10,11 @@
 
 #include "engine/GameState.h"
 #include "table/SavedGameFile.h"
-
-namespace {
-
-void check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
-
-}  // namespace
+#include "table/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace korvel;
+    using fuzz::check;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::optional<SavedGame> game = decodeSavedGame(bytes);
     if (!game) {

@@ -6,19 +6,11 @@
 #include <string_view>
 
 #include "platform/WaveData.h"
-
-namespace {
-
-void check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
-
-}  // namespace
+#include "table/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace korvel;
+    using fuzz::check;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // The file as given, cut short of its header's claims, and far longer than what was read.
     for (const std::uint64_t fileSize : {std::uint64_t{size}, std::uint64_t{1} << 40}) {
