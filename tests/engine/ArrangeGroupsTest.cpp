@@ -95,90 +95,6 @@ TEST_F(ArrangeGroups, FindTripleWithAnotherSourceMarksWithTheCurrentCurCode) {
     EXPECT_EQ(s.CurCode, 501);
 }
 
-TEST_F(ArrangeGroups, FindTripleNeedsExactlyThreeFreeCopies) {
-    hands.set(1, "5");
-    hands.setCurrent(5, 7);
-    run(1, {95, 207, 99});
-    EXPECT_EQ(describe(s.WorkHand), "5 5@7");
-    hands.set(1, "15x3");
-    hands.setCurrent(15, 7);
-    run(1, {95, 207, 99});
-    EXPECT_EQ(describe(s.WorkHand), "15x3 15@7");
-    EXPECT_EQ(s.CurCode, 0);
-}
-
-TEST_F(ArrangeGroups, FixedGroupTakesTheFirstCopyAndLeavesAnExtraCardInPlayFree) {
-    hands.set(1, "2 7x2 10");
-    hands.setCurrent(7, 7);
-    EXPECT_EQ(run(1, {95, 301, 99}), 1);
-    EXPECT_EQ(describe(s.WorkHand), "2:301 7:301 7 7@7 10:301");
-    EXPECT_EQ(s.CurCode, 0);
-}
-
-TEST_F(ArrangeGroups, FixedGroupWithTheOnlyCopyInPlayIsTheTake) {
-    hands.set(1, "11 12 12:801");
-    hands.setCurrent(13, 7);
-    EXPECT_EQ(run(1, {95, 401, 401, 99}), 1);  // the marked 贰 is loose again; one 叁 only
-    EXPECT_EQ(describe(s.WorkHand), "11:401 12:401 12 13:401@7");
-    EXPECT_EQ(s.CurCode, 401);
-}
-
-TEST_F(ArrangeGroups, EachFixedOpFormsItsKinds) {
-    struct Case {
-        int op;
-        const char* hand;
-    } cases[] = {{301, "2 7 10"}, {302, "12 17 20"}, {401, "11 12 13"}, {402, "1 2 3"}};
-    for (const Case& c : cases) {
-        HandFixture fresh(s);
-        fresh.set(3, c.hand);
-        fresh.setCurrent(19, 7);
-        EXPECT_EQ(run(3, {95, c.op, 99}), 0) << c.op;
-        EXPECT_EQ(run(3, {95, c.op, 100}), c.op);
-    }
-}
-
-TEST_F(ArrangeGroups, OnesAndFivesFormOnlyUnderRuleThree) {
-    hands.set(1, "1 5 10 11 15 20");
-    hands.setCurrent(19, 7);
-    for (int variant : {1, 2}) {
-        tt.module.RuleVariant = variant;
-        EXPECT_EQ(run(1, {95, 303, 304, 99}), 6) << variant;
-    }
-    tt.module.RuleVariant = 3;
-    EXPECT_EQ(run(1, {95, 303, 304, 99}), 0);
-    EXPECT_EQ(describe(s.WorkHand), "1:304 5:304 10:304 11:303 15:303 19@7 20:303");
-}
-
-struct RunCase {
-    const char* hand;
-    int op;
-    const char* arranged;
-};
-
-class Runs : public ArrangeGroups, public ::testing::WithParamInterface<RunCase> {};
-
-TEST_P(Runs, FormOnlyTheirRuns) {
-    hands.set(1, GetParam().hand);
-    hands.setCurrent(20, 7);
-    run(1, {95, GetParam().op, 99});
-    EXPECT_EQ(describe(s.WorkHand), GetParam().arranged);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, Runs,
-    ::testing::Values(RunCase{"1 2 3", 501, "1 2 3 20@7"},
-                      RunCase{"11 12 13", 501, "11 12 13 20@7"},
-                      RunCase{"9 10 11", 501, "9 10 11 20@7"},
-                      RunCase{"10 11 12", 501, "10 11 12 20@7"},
-                      RunCase{"2 3 4", 501, "2:501 3:501 4:501 20@7"},
-                      RunCase{"16 17 18", 505, "16:501 17:501 18:501 20@7"},
-                      RunCase{"2 3 4 5 6 7", 502, "2:501 3:501 4:501 5:501 6:501 7:501 20@7"},
-                      RunCase{"11 12 13", 503, "11:501 12:501 13:501 20@7"},
-                      RunCase{"1 2 3", 503, "1 2 3 20@7"}, RunCase{"9 10 11", 503, "9 10 11 20@7"},
-                      RunCase{"3 4 5 6", 503, "3 4:501 5:501 6:501 20@7"},
-                      RunCase{"3 4 5 6", 501, "3:501 4:501 5:501 6 20@7"},
-                      RunCase{"4x2 5x2 6x2", 501, "4:501 4 5:501 5 6:501 6 20@7"}));
-
 TEST_F(ArrangeGroups, RunIsCodedByWhereTheCurrentKindSits) {
     struct Case {
         int current, code;
@@ -194,52 +110,115 @@ TEST_F(ArrangeGroups, RunIsCodedByWhereTheCurrentKindSits) {
     }
 }
 
-TEST_F(ArrangeGroups, RunTakingTheOnlyCopyOfTheCurrentKindIsTheTake) {
-    hands.set(2, "14 16");
-    hands.setCurrent(15, 7);
-    EXPECT_EQ(run(2, {95, 503, 99}), 0);
-    EXPECT_EQ(s.CurCode, 504);
-}
+// One op list run over a seat's hand while a card of kind `current` is offered to it: what the
+// run returns (the count of op 99, or the result of op 100), how it leaves WorkHand and the take
+// it leaves in CurCode, under the rule variant given. A field given as kAny (or nullptr) is not
+// looked at.
+constexpr int kAny = -1;
 
-TEST_F(ArrangeGroups, MixedWithThreeBigAndOneSmallTakesAllFour) {
-    hands.set(1, "12x2 2");
-    hands.setCurrent(12, 7);
-    EXPECT_EQ(run(1, {95, 603, 100}), 601);
-    EXPECT_EQ(describe(s.WorkHand), "2:601 12x2:601 12:601@7");
-    EXPECT_EQ(s.CurCode, 0);  // three free 贰, not two
-}
+struct OpCase {
+    const char* name;
+    int seat;
+    const char* hand;
+    int current;
+    OpList ops;
+    int returns;
+    int curCode;
+    const char* arranged;  // nullptr: any
+    int rule;
+};
 
-TEST_F(ArrangeGroups, MixedWithTwoAndTwoLeavesTheSecondSmallCard) {
-    hands.set(1, "12x2 2x2");
-    hands.setCurrent(19, 7);
-    run(1, {95, 603, 99});
-    EXPECT_EQ(describe(s.WorkHand), "2:601 2 12x2:601 19@7");
-}
+class ArrangeOps : public ArrangeGroups, public ::testing::WithParamInterface<OpCase> {};
 
-TEST_F(ArrangeGroups, MixedSetsCurCodeFromEitherSide) {
-    struct Case {
-        const char* hand;
-        int current, code;
-    } cases[] = {{"12 2", 12, 601},  // the doubled big side holds the card in play
-                 {"12x2", 2, 601},   // the single small card is the card in play
-                 {"2 12", 2, 602},   // doubled small side
-                 {"2x2", 12, 602}};  // single big card
-    for (const Case& c : cases) {
-        HandFixture fresh(s);
-        fresh.set(3, c.hand);
-        fresh.setCurrent(c.current, 7);
-        EXPECT_EQ(run(3, {95, 603, 99}), 0) << c.hand;
-        EXPECT_EQ(s.CurCode, c.code) << c.hand;
+TEST_P(ArrangeOps, ArrangeTheHandAsTheirGroupsAllow) {
+    const OpCase& c = GetParam();
+    tt.module.RuleVariant = c.rule;
+    hands.set(c.seat, c.hand);
+    hands.setCurrent(c.current, 7);
+    const int returned = run(c.seat, c.ops);
+    if (c.returns != kAny) {
+        EXPECT_EQ(returned, c.returns);
+    }
+    if (c.arranged != nullptr) {
+        EXPECT_EQ(describe(s.WorkHand), c.arranged);
+    }
+    if (c.curCode != kAny) {
+        EXPECT_EQ(s.CurCode, c.curCode);
     }
 }
 
-TEST_F(ArrangeGroups, PairsOnlyOfExactlyTwoFreeCopies) {
-    hands.set(1, "3x2 4x3 13 14x4");
-    hands.setCurrent(13, 7);
-    EXPECT_EQ(run(1, {95, 703, 100}), 0);
-    EXPECT_EQ(describe(s.WorkHand), "3x2:702 4x3 13:701 13:701@7 14x4");
-    EXPECT_EQ(s.CurCode, 0);
-}
+// One case a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ArrangeOps,
+    ::testing::Values(
+        // Triples want exactly three free copies with the card in play.
+        OpCase{"OneCopyAndTheCardInPlayAreNoTriple",
+               1, "5", 5, {95, 207, 99}, kAny, kAny, "5 5@7", 1},
+        OpCase{"FourCopiesAreNoTriple", 1, "15x3", 15, {95, 207, 99}, kAny, 0, "15x3 15@7", 1},
+        // The fixed groups.
+        OpCase{"FixedGroupTakesTheFirstCopyAndLeavesAnExtraCardInPlayFree",
+               1, "2 7x2 10", 7, {95, 301, 99}, 1, 0, "2:301 7:301 7 7@7 10:301", 1},
+        // The marked 贰 is loose again; one 叁 only.
+        OpCase{"FixedGroupWithTheOnlyCopyInPlayIsTheTake",
+               1, "11 12 12:801", 13, {95, 401, 401, 99}, 1, 401, "11:401 12:401 12 13:401@7", 1},
+        OpCase{"ErQiShiLeavesNothing", 3, "2 7 10", 19, {95, 301, 99}, 0, kAny, nullptr, 1},
+        OpCase{"ErQiShiIsMade", 3, "2 7 10", 19, {95, 301, 100}, 301, kAny, nullptr, 1},
+        OpCase{"BigErQiShiLeavesNothing", 3, "12 17 20", 19, {95, 302, 99}, 0, kAny, nullptr, 1},
+        OpCase{"BigErQiShiIsMade", 3, "12 17 20", 19, {95, 302, 100}, 302, kAny, nullptr, 1},
+        OpCase{"BigYiErSanLeavesNothing", 3, "11 12 13", 19, {95, 401, 99}, 0, kAny, nullptr, 1},
+        OpCase{"BigYiErSanIsMade", 3, "11 12 13", 19, {95, 401, 100}, 401, kAny, nullptr, 1},
+        OpCase{"YiErSanLeavesNothing", 3, "1 2 3", 19, {95, 402, 99}, 0, kAny, nullptr, 1},
+        OpCase{"YiErSanIsMade", 3, "1 2 3", 19, {95, 402, 100}, 402, kAny, nullptr, 1},
+        // 一五十 and 壹伍拾 form only under rule 3.
+        OpCase{"OnesAndFivesUnderRuleOne",
+               1, "1 5 10 11 15 20", 19, {95, 303, 304, 99}, 6, kAny, nullptr, 1},
+        OpCase{"OnesAndFivesUnderRuleTwo",
+               1, "1 5 10 11 15 20", 19, {95, 303, 304, 99}, 6, kAny, nullptr, 2},
+        OpCase{"OnesAndFivesUnderRuleThree",
+               1, "1 5 10 11 15 20", 19, {95, 303, 304, 99}, 0, kAny,
+               "1:304 5:304 10:304 11:303 15:303 19@7 20:303", 3},
+        // Runs: within one script, and not of 一二三 or 壹贰叁 (the fixed groups) unless downwards.
+        OpCase{"RunUpNotOfYiErSan", 1, "1 2 3", 20, {95, 501, 99}, kAny, kAny, "1 2 3 20@7", 1},
+        OpCase{"RunUpNotOfBigYiErSan",
+               1, "11 12 13", 20, {95, 501, 99}, kAny, kAny, "11 12 13 20@7", 1},
+        OpCase{"RunUpNotAcrossTheScripts",
+               1, "9 10 11", 20, {95, 501, 99}, kAny, kAny, "9 10 11 20@7", 1},
+        OpCase{"RunUpNotAcrossTheScriptsFromTen",
+               1, "10 11 12", 20, {95, 501, 99}, kAny, kAny, "10 11 12 20@7", 1},
+        OpCase{"RunUp", 1, "2 3 4", 20, {95, 501, 99}, kAny, kAny, "2:501 3:501 4:501 20@7", 1},
+        OpCase{"RunUpByOp505",
+               1, "16 17 18", 20, {95, 505, 99}, kAny, kAny, "16:501 17:501 18:501 20@7", 1},
+        OpCase{"RunUpTwiceByOp502",
+               1, "2 3 4 5 6 7", 20, {95, 502, 99}, kAny, kAny,
+               "2:501 3:501 4:501 5:501 6:501 7:501 20@7", 1},
+        OpCase{"RunDownOfBigYiErSan",
+               1, "11 12 13", 20, {95, 503, 99}, kAny, kAny, "11:501 12:501 13:501 20@7", 1},
+        OpCase{"RunDownNotOfYiErSan", 1, "1 2 3", 20, {95, 503, 99}, kAny, kAny, "1 2 3 20@7", 1},
+        OpCase{"RunDownNotAcrossTheScripts",
+               1, "9 10 11", 20, {95, 503, 99}, kAny, kAny, "9 10 11 20@7", 1},
+        OpCase{"RunDownTakesTheTopThree",
+               1, "3 4 5 6", 20, {95, 503, 99}, kAny, kAny, "3 4:501 5:501 6:501 20@7", 1},
+        OpCase{"RunUpTakesTheBottomThree",
+               1, "3 4 5 6", 20, {95, 501, 99}, kAny, kAny, "3:501 4:501 5:501 6 20@7", 1},
+        OpCase{"RunUpTakesOneCopyOfEach",
+               1, "4x2 5x2 6x2", 20, {95, 501, 99}, kAny, kAny, "4:501 4 5:501 5 6:501 6 20@7", 1},
+        OpCase{"RunTakingTheOnlyCopyOfTheCurrentKindIsTheTake",
+               2, "14 16", 15, {95, 503, 99}, 0, 504, nullptr, 1},
+        // Mixed groups: two of one number in one script and one in the other.
+        OpCase{"MixedWithThreeBigAndOneSmallTakesAllFour",
+               1, "12x2 2", 12, {95, 603, 100}, 601, 0, "2:601 12x2:601 12:601@7", 1},
+        OpCase{"MixedWithTwoAndTwoLeavesTheSecondSmallCard",
+               1, "12x2 2x2", 19, {95, 603, 99}, kAny, kAny, "2:601 2 12x2:601 19@7", 1},
+        OpCase{"MixedTakeOnTheDoubledBigSide", 3, "12 2", 12, {95, 603, 99}, 0, 601, nullptr, 1},
+        OpCase{"MixedTakeOfTheSingleSmallCard", 3, "12x2", 2, {95, 603, 99}, 0, 601, nullptr, 1},
+        OpCase{"MixedTakeOnTheDoubledSmallSide", 3, "2 12", 2, {95, 603, 99}, 0, 602, nullptr, 1},
+        OpCase{"MixedTakeOfTheSingleBigCard", 3, "2x2", 12, {95, 603, 99}, 0, 602, nullptr, 1},
+        OpCase{"PairsOnlyOfExactlyTwoFreeCopies",
+               1, "3x2 4x3 13 14x4", 13, {95, 703, 100}, 0, 0,
+               "3x2:702 4x3 13:701 13:701@7 14x4", 1}),
+    [](const ::testing::TestParamInfo<OpCase>& row) { return row.param.name; });
+// clang-format on
 
 }  // namespace
 }  // namespace korvel
