@@ -5,6 +5,8 @@
 namespace korvel {
 
 void TableForm_Load(Game& t, MusicTicker& music) {
+    // A new window starts with its toolbar hidden, also when the last table closed from it.
+    t.s.controls.Funcbar.Visible = false;
     OpenTable(t, [&music] { music.ApplyMusicAndTicker("1"); });
 }
 

@@ -73,9 +73,13 @@ void drawLabel(QPainter& p, const QRect& dirty, const Control& c, QSize room, co
 
 void drawCard(QPainter& p, const CardSprite& card, const TablePictures& pictures) {
     const QRect r = twipsToPixels(card.Left, card.Top, card.Width, card.Height);
-    const QPixmap picture = pictures.card(card.shown());
+    QPixmap picture = pictures.card(card.shown());
+    if (picture.isNull() && card.Caption.empty()) {
+        // A card without a picture lies face down: the stock and the cards drawn from it.
+        picture = pictures.card(CardPicture::back());
+    }
     if (picture.isNull()) {
-        // No picture: a plain raised button of the card's back colour.
+        // A caption and no picture: a plain raised button of the card's back colour.
         const QColor face(192, 64, 0);
         p.fillRect(r, face);
         p.setPen(face.lighter(150));

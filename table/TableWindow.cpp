@@ -1,6 +1,7 @@
 #include "table/TableWindow.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTime>
 #include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
 #include <ctime>
 
 #include "engine/Engine.h"
@@ -98,6 +101,7 @@ TableWindow::TableWindow(Game& table, const TablePictures& pictures, DisplayMode
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildChildren();
     bindTimers();
+    qApp->installEventFilter(this);
     // Whenever the event loop is about to wait, whatever the engine changed is drawn.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         syncHook_ =
@@ -164,9 +168,12 @@ void TableWindow::buildChildren() {
     recordLabel_->setStyleSheet("color: white; font-weight: bold;");
     record_ = new QComboBox(this);
     record_->setGeometry(pixels(c.Cbo胡牌记录));
+    // The opened list reads as the box does: white bold text on the record's red.
     record_->setStyleSheet(
-        "QComboBox { background: rgb(192,0,0); color: white; font-family: SimSun; "
-        "font-size: 14pt; font-weight: bold; }");
+        "QComboBox, QComboBox QAbstractItemView { background: rgb(192,0,0); color: white; "
+        "font-family: SimSun; font-size: 14.25pt; font-weight: bold; }"
+        "QComboBox QAbstractItemView { selection-background-color: rgb(128,0,0); "
+        "selection-color: white; }");
 
     chiFrame_ = new QGroupBox(this);
     chiFrame_->setGeometry(pixels(c.txt吃牌信息));
@@ -183,11 +190,13 @@ void TableWindow::buildChildren() {
             [this] { handle([this] { cards_.Command1_Click(); }); });
 
     toolbar_ = new QWidget(this);
+    toolbar_->setObjectName("Funcbar");
     toolbar_->setGeometry(pixels(c.Funcbar));
     toolbar_->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(toolbar_);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(2);
+    // Seven buttons and the placeholder just fit the window's width without gaps.
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(0);
     int icon = 0;
     for (int index = 1; index <= 8; ++index) {
         if (index == 7) {
@@ -200,6 +209,7 @@ void TableWindow::buildChildren() {
         button->setIcon(QIcon(pictures_.toolbarIcon(icon++)));
         button->setToolTip(QString::fromUtf8(kToolTexts[index - 1]));
         button->setObjectName(QString("Funcbar%1").arg(index));
+        button->installEventFilter(this);
         if (index == 6) {
             button->setCheckable(true);
         }
@@ -209,16 +219,32 @@ void TableWindow::buildChildren() {
     }
     row->addStretch();
 
+    // Docked at the bottom edge, the whole width of the window. It takes no mouse event, so the
+    // pointer at the bottom edge is over the table and brings up the toolbar.
     statusBar_ = new QWidget(this);
-    statusBar_->setGeometry(pixels(c.StatusBar));
+    statusBar_->setObjectName("StatusBar");
+    const int barHeight = pixels(c.StatusBar).height();
+    statusBar_->setGeometry(0, height() - barHeight, width(), barHeight);
     statusBar_->setAutoFillBackground(true);
+    statusBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
     statusBar_->setStyleSheet("font-family: System; font-size: 12pt; font-weight: bold;");
     auto* panels = new QHBoxLayout(statusBar_);
     panels->setContentsMargins(2, 0, 2, 0);
-    clock_ = new QLabel(statusBar_);
-    clock_->setFixedWidth(80);
+    panels->setSpacing(0);
+    // Panel 1: the window's icon beside the clock.
+    auto* clockPanel = new QWidget(statusBar_);
+    clockPanel->setFixedWidth(80);
+    auto* clockRow = new QHBoxLayout(clockPanel);
+    clockRow->setContentsMargins(0, 0, 0, 0);
+    clockRow->setSpacing(2);
+    icon_ = new QLabel(clockPanel);
+    icon_->setObjectName("StatusBarIcon");
+    icon_->setPixmap(windowIcon().pixmap(16, 16));
+    clock_ = new QLabel(clockPanel);
+    clockRow->addWidget(icon_);
+    clockRow->addWidget(clock_, 1);
     ticker_ = new QLabel(statusBar_);
-    panels->addWidget(clock_);
+    panels->addWidget(clockPanel);
     panels->addWidget(ticker_, 1);
 }
 
@@ -234,6 +260,10 @@ void TableWindow::syncChildren() {
     }
     chiFrame_->setVisible(c.txt吃牌信息.Visible);
     chiFrame_->setTitle(qs(c.txt吃牌信息.Caption));
+    // The toolbar stands on the status bar when that is shown, so neither covers the other.
+    const QRect bar = pixels(c.Funcbar);
+    const int barBottom = c.StatusBar.Visible ? statusBar_->y() : height();
+    toolbar_->move(bar.left(), std::min(bar.top(), barBottom - toolbar_->height()));
     toolbar_->setVisible(c.Funcbar.Visible);
     statusBar_->setVisible(c.StatusBar.Visible);
     if (c.StatusBar.Visible) {
@@ -352,10 +382,12 @@ void TableWindow::mousePressEvent(QMouseEvent* event) {
     const int x = (p.x() - hit.rect.left()) * kTwips;
     const int y = (p.y() - hit.rect.top()) * kTwips;
     const PanelMouse panel{button, shift, x, y};
+    if (hit.what == Hit::What::Card || hit.what == Hit::What::MusicButton) {
+        captured_ = hit;
+    }
     handle([&] {
         switch (hit.what) {
             case Hit::What::Card:
-                capturedCard_ = hit.index;
                 cards_.cmdCARD_MouseDown(hit.index, {button, shift, x, y});
                 break;
             case Hit::What::Panel:
@@ -396,14 +428,18 @@ void TableWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int buttons = buttonsHeld(event->buttons());
     const int shift = shiftOf(event->modifiers());
+    if (captured_ && buttons == 0) {
+        // The release went elsewhere (a message box opened by the press took it).
+        captured_.reset();
+    }
     handle([&] {
-        if (capturedCard_) {
-            const QRect r = cardRect(*capturedCard_);
-            cards_.cmdCARD_MouseMove(*capturedCard_, {buttons, shift, (p.x() - r.left()) * kTwips,
-                                                      (p.y() - r.top()) * kTwips});
+        if (captured_ && captured_->what == Hit::What::Card) {
+            const QRect r = cardRect(captured_->index);
+            cards_.cmdCARD_MouseMove(captured_->index, {buttons, shift, (p.x() - r.left()) * kTwips,
+                                                        (p.y() - r.top()) * kTwips});
             return;
         }
-        const Hit hit = hitAt(p);
+        const Hit hit = captured_ ? *captured_ : hitAt(p);
         if (hit.what == Hit::What::MusicButton) {
             music_.ImgFuncMenu_MouseMove(hit.index);
         } else if (hit.what == Hit::What::Surface) {
@@ -415,22 +451,22 @@ void TableWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!captured_) {
+        return;
+    }
+    const Hit hit = *captured_;
+    if (event->buttons() == Qt::NoButton) {
+        captured_.reset();
+    }
     const QPoint p = event->position().toPoint();
     const int button = buttonOf(event->button());
     const int shift = shiftOf(event->modifiers());
     handle([&] {
-        if (capturedCard_) {
-            const int card = *capturedCard_;
-            if (event->buttons() == Qt::NoButton) {
-                capturedCard_.reset();
-            }
-            const QRect r = cardRect(card);
-            cards_.cmdCARD_MouseUp(
-                card, {button, shift, (p.x() - r.left()) * kTwips, (p.y() - r.top()) * kTwips});
-            return;
-        }
-        const Hit hit = hitAt(p);
-        if (hit.what == Hit::What::MusicButton) {
+        if (hit.what == Hit::What::Card) {
+            const QRect r = cardRect(hit.index);
+            cards_.cmdCARD_MouseUp(hit.index, {button, shift, (p.x() - r.left()) * kTwips,
+                                               (p.y() - r.top()) * kTwips});
+        } else {
             music_.ImgFuncMenu_MouseUp(hit.index);
         }
     });
@@ -445,11 +481,43 @@ void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void TableWindow::keyPressEvent(QKeyEvent* event) {
-    const int code = keyCodeOf(*event);
-    if (code != 0) {
-        handle([&] { commands_.Form_KeyDown(code); });
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched->parent() == toolbar_) {
+        showToolTip(*static_cast<QWidget*>(watched));
+        return true;
     }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    const int code = keyCodeOf(*static_cast<QKeyEvent*>(event));
+    if (code == 0) {
+        return false;
+    }
+    // The table's own keys stop here, so that F4 opens the score sheet and not the record list.
+    handle([&] { commands_.Form_KeyDown(code); });
+    return true;
+}
+
+void TableWindow::showToolTip(QWidget& button) {
+    const QString text = button.toolTip();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // Qt puts a tip under the pointer and keeps it on the desktop only; the toolbar lies at the
+    // bottom of the game screen, so the tip goes above its button instead. Qt moves a tip 2, 16
+    // pixels from the point it is given.
+    const QFontMetrics metrics(QToolTip::font());
+    const QSize tip = metrics.size(0, text) + QSize(12, 10);
+    const QRect screen(mapToGlobal(QPoint(0, 0)), size());
+    QPoint at = button.mapToGlobal(QPoint(0, -tip.height() - 2));
+    at.setX(std::clamp(at.x(), screen.left(), screen.right() + 1 - tip.width()));
+    at.setY(std::max(at.y(), screen.top()));
+    QToolTip::showText(at - QPoint(2, 16), text, &button);
 }
 
 }  // namespace korvel

@@ -50,7 +50,8 @@ class TableWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // Key preview: every key meant for this window or one of its controls comes here first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // What lies under a point of the window, topmost first.
@@ -76,6 +77,8 @@ class TableWindow : public QWidget {
     void bindTimers();
     void unbindTimers();
     void syncChildren();
+    // The toolbar's tip above its button, inside the game screen.
+    void showToolTip(QWidget& button);
     // Runs a handler of the table; an abandoned wait inside it ends there.
     template <class F>
     void handle(F&& f);
@@ -86,7 +89,9 @@ class TableWindow : public QWidget {
     MusicTicker music_;
     TableCommands commands_;
     std::unique_ptr<TableSnapshot> drawn_;
-    std::optional<int> capturedCard_;  // the card that took the press
+    // The card or music button that took the press: it gets the moves and the release while a
+    // button is held, wherever the pointer is.
+    std::optional<Hit> captured_;
 
     QComboBox* record_ = nullptr;
     QLabel* recordLabel_ = nullptr;
@@ -95,6 +100,7 @@ class TableWindow : public QWidget {
     QPushButton* command2_ = nullptr;
     QWidget* toolbar_ = nullptr;
     QWidget* statusBar_ = nullptr;
+    QLabel* icon_ = nullptr;
     QLabel* clock_ = nullptr;
     QLabel* ticker_ = nullptr;
     std::time_t clockMinute_ = -1;  // the minute (of the system clock) the clock shows

@@ -8,6 +8,9 @@ namespace korvel {
 Host::Answer AnsweringHost::messageBox(const std::string& text, const std::string& title,
                                        Buttons buttons) {
     boxes.push_back({text, title, buttons});
+    if (onBox) {
+        onBox(boxes.back());
+    }
     return buttons == Buttons::YesNo ? yesNoAnswer : Answer::Ok;
 }
 

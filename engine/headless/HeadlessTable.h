@@ -28,6 +28,7 @@ class AnsweringHost : public Host {
     long resultDialogs = 0;
     Answer yesNoAnswer = Answer::Yes;
     std::function<void(const GameState&)> onResultDialog;
+    std::function<void(const Box&)> onBox;  // while the box is up, before it is answered
 };
 
 struct HeadlessTable {

@@ -1,91 +1,24 @@
 #include "table/TableWindow.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 #include <filesystem>
 #include <functional>
 
-#include "assets/AssetFiles.h"
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
-#include "engine/headless/HeadlessTable.h"
 #include "platform/ProgramPaths.h"
-#include "table/TablePictures.h"
 #include "tests/support/HandFixture.h"
+#include "tests/table/WindowFixture.h"
 
 namespace korvel {
 namespace {
 
 using testing::HandFixture;
-
-ImageList gameList() {
-    ImageList list;
-    for (const char* f : {assetfile::kCardFaces, assetfile::kCardBack, assetfile::kCardFacesDim,
-                          assetfile::kTableBackground, assetfile::kAvatarSheet}) {
-        list.appendFile(programPath(f));
-    }
-    return list;
-}
-
-struct WindowFixture : ::testing::Test {
-    HeadlessTable tt;
-    GameState& s = tt.s;
-    ImageList game = gameList();
-    TablePictures pictures{game};
-    DisplayMode display{800, 600};
-    std::vector<std::string> actions;
-    std::unique_ptr<TableWindow> window;
-
-    void SetUp() override {
-        auto note = [this](const char* what) { return [this, what] { actions.push_back(what); }; };
-        window = std::make_unique<TableWindow>(
-            tt.table, pictures, display,
-            TableActions{note("options"), note("score"), note("about"),
-                         // As the program does: the menu comes back, waits of the table end.
-                         [this] {
-                             actions.push_back("menu");
-                             tt.pump.abandonWaits();
-                         },
-                         note("save"), note("open"), note("dump"), note("end")},
-            [] { return std::optional<std::string>{}; });
-        window->load();
-        tt.table.timers.tmrStartGame->setEnabled(false);
-        window->show();
-    }
-
-    // Seat 1's row as a deal leaves it: the hand's cards in kind order, face up and enabled.
-    void layOutRow() {
-        s.CardStepX = 469;
-        int slot = 0;
-        for (int kind = 1; kind <= 20; ++kind) {
-            for (int copy = 1; copy <= 4; ++copy) {
-                const CardSlot& c = s.Hand[1][kind][copy];
-                if (c.State != 8) {
-                    continue;
-                }
-                ++slot;
-                s.SlotTable[1][slot] = {c.Card, 6548, 1107 + (slot - 1) * 469};
-                CardSprite& card = s.controls.cmdCARD[c.Card];
-                card.Left = 1107 + (slot - 1) * 469;
-                card.Top = 6548;
-                card.Visible = true;
-                card.Enabled = true;
-                card.Picture = CardPicture::face(kind);
-                card.DisabledPicture = CardPicture::back();
-                card.Tag = CardTag::Normal;
-                s.controls.bringToFront(c.Card);
-            }
-        }
-        window->sync();
-    }
-    int cardOfKind(int kind, int copy = 1) { return s.Hand[1][kind][copy].Card; }
-    // A point on the visible part of a row card (the left strip a neighbour does not cover).
-    QPoint on(int card) { return window->cardRect(card).topLeft() + QPoint(10, 60); }
-    void click(int card, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseClick(window.get(), b, Qt::NoModifier, on(card));
-    }
-};
+using testing::WindowFixture;
 
 TEST_F(WindowFixture, ChiPickWithForcedCardsThroughClicks) {
     HandFixture hands(s);
@@ -377,6 +310,120 @@ TEST_F(WindowFixture, TheTickingTableRepaintsOnlyWhatChanged) {
     window->sync();
     EXPECT_TRUE(paintedBy([&] { window->music().tmrFlyword_Timer(); }).isEmpty())
         << "the ticker repaints the status bar alone";
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+using testing::HandFixture;
+using testing::WindowFixture;
+
+int brightness(QRgb c) {
+    return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
+}
+
+// The stock and a card drawn from it carry no picture: they lie face down, with the back.
+TEST_F(WindowFixture, TheStockShowsTheCardBack) {
+    DealAnimation(tt.table, DealStage::底牌);
+    window->sync();
+    const QImage shot = window->grab().toImage();
+    const QRect top = window->cardRect(62);
+    const QImage back =
+        pictures.card(CardPicture::back()).scaled(top.size(), Qt::IgnoreAspectRatio).toImage();
+    int same = 0;
+    for (int y = 0; y < top.height(); y += 7) {
+        for (int x = 0; x < top.width(); x += 5) {
+            const QRgb is = shot.pixel(top.topLeft() + QPoint(x, y));
+            const QRgb want = back.pixel(x, y);
+            same += std::abs(qRed(is) - qRed(want)) + std::abs(qGreen(is) - qGreen(want)) +
+                                std::abs(qBlue(is) - qBlue(want)) <
+                            60
+                        ? 1
+                        : 0;
+        }
+    }
+    const int samples = ((top.height() + 6) / 7) * ((top.width() + 4) / 5);
+    EXPECT_GT(same, samples * 9 / 10) << same << " of " << samples << " like the back";
+}
+
+// The win record and its opened list: white bold text on RGB(192,0,0).
+TEST_F(WindowFixture, TheWinRecordReadsWhiteOnRed) {
+    s.controls.Cbo胡牌记录.Items = {"========== 第 1 轮 ==========", "寻找 胡 12 息",
+                                    "巧姑 胡 15 息", "春妹 胡 10 息"};
+    s.controls.Cbo胡牌记录.Visible = true;
+    window->sync();
+    auto* record = window->findChild<QComboBox*>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->font().bold());
+    EXPECT_DOUBLE_EQ(record->font().pointSizeF(), 14.25);
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(record->view()->isVisible());
+    QWidget* list = record->view()->viewport();
+    EXPECT_TRUE(record->view()->font().bold());
+    const QImage shot = list->grab().toImage();
+    std::filesystem::create_directories(programFolder() / "screenshots");
+    shot.save(
+        QString::fromStdString((programFolder() / "screenshots" / "record-list.png").string()));
+    // Every row that is not the current one: red ground, white text.
+    for (int row = 1; row < 4; ++row) {
+        const QRect r = record->view()->visualRect(record->model()->index(row, 0));
+        ASSERT_FALSE(r.isEmpty());
+        const int right = std::min(r.right(), shot.width() - 1);
+        EXPECT_EQ(QColor(shot.pixel(right - 3, r.center().y())), QColor(192, 0, 0)) << row;
+        int white = 0;
+        for (int x = r.left(); x < right; ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                white += brightness(shot.pixel(x, y)) > 230 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(white, 20) << row;
+    }
+    record->hidePopup();
+}
+
+// A right click on the play prompt leaves the choice to the human; on a dark action button it
+// is no answer; the panel's own background takes the pass.
+TEST_F(WindowFixture, RightClicksOnThePromptAndOnADarkButton) {
+    HandFixture hands(s);
+    hands.set(1, "5x2 9");
+    layOutRow();
+    s.controls.自动出牌按钮.Visible = true;
+    s.WaitDiscard = true;
+    window->sync();
+    const QPoint prompt = TableWindow::pixels(s.controls.自动出牌按钮).center();
+    QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, prompt);
+    EXPECT_FALSE(s.AutoDiscard);
+    EXPECT_TRUE(s.controls.自动出牌按钮.Visible);
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, prompt);
+    EXPECT_TRUE(s.AutoDiscard);
+    s.WaitDiscard = false;
+
+    hands.setCurrent(5, 7);
+    bool askedAfterDarkClick = false;
+    int clicks = 0;
+    tt.pump.setIdleHandler([&] {
+        if (!s.controls.Pic吃碰胡.Visible) {
+            return;
+        }
+        const QRect panel = TableWindow::pixels(s.controls.Pic吃碰胡);
+        if (clicks++ == 0) {
+            ASSERT_FALSE(s.controls.吃牌按钮.Enabled);
+            const QPoint dark =
+                TableWindow::pixels(s.controls.吃牌按钮).translated(panel.topLeft()).center();
+            QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, dark);
+            askedAfterDarkClick = s.controls.Pic吃碰胡.Visible && s.PromptAnswered == 0;
+        } else {
+            QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier,
+                              panel.bottomRight() - QPoint(8, 4));
+        }
+    });
+    s.CurCode = 206;
+    EXPECT_EQ(AskHuman(tt.table, HumanQuestion::碰牌), 0);
+    EXPECT_TRUE(askedAfterDarkClick);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
