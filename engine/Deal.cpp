@@ -17,7 +17,6 @@ void showTotals(GameState& s) {
 }
 
 void hidePrompts(GameState& s) {
-    s.HuChosen = false;
     s.controls.Pic吃碰胡.Visible = false;
     s.controls.摸牌按钮.Visible = false;
     s.controls.Pic碰.Visible = false;

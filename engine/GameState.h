@@ -2,6 +2,7 @@
 // The table's whole state: cards, hands, the current card, seats, phase strings, flags, counters,
 // the public score members, the geometry and the model of the controls. One object, created when
 // the table first opens and kept for the rest of the run (it outlives the table window).
+#include <optional>
 #include <string>
 
 #include "engine/CardModel.h"
@@ -10,6 +11,10 @@
 #include "engine/TablePhase.h"
 
 namespace korvel {
+
+// The human's answer on the action panel. When two answers reach one question (a click during
+// the 0.2 s pause of another button), the later rank stands: a take over a pass, 碰 over 吃.
+enum class PanelAnswer { Pass, Win, Chi, Peng };
 
 struct GameState {
     // Deck and draw position.
@@ -49,11 +54,8 @@ struct GameState {
     bool AutoPlay = false;
     bool WaitDiscard = false;
     bool AutoDiscard = false;
-    bool PromptAnswered = false;
-    bool ContinueFlag = false;
-    bool PengChosen = false;
-    bool ChiChosen = false;
-    bool HuChosen = false;
+    std::optional<PanelAnswer> Answer;  // set by the panel's handlers, spent by each question
+    bool DrawPressed = false;           // the draw prompt was pressed
     bool CanChi = false;
     bool CardRaised = false;
 

@@ -1,6 +1,7 @@
 #include "engine/ComputerChoice.h"
 #include "engine/Engine.h"
 #include "engine/PlayCardRules.h"
+#include "engine/SeatDecision.h"
 #include "engine/ShowGroupRules.h"
 #include "engine/StepOps.h"
 #include "engine/TakeWin.h"
@@ -102,7 +103,7 @@ void playFromHand(Game& t) {
     }
     s.AutoDiscard = false;
     std::optional<ChosenCopy> pick;
-    if (s.CurSeat == 1 && !s.AutoPlay) {
+    if (HumanDecides(s, s.CurSeat)) {
         pick = waitForHumanCard(t);
     }
     if (!pick) {

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/PlayStepParts.h"
+#include "engine/SeatDecision.h"
 #include "engine/ShowGroupRules.h"
 #include "engine/StepOps.h"
 #include "platform/Numeric.h"
@@ -12,15 +13,15 @@ namespace {
 // presses it at the next serving of events.
 void waitForHumanDraw(Game& t) {
     GameState& s = t.s;
-    s.ContinueFlag = false;
+    s.DrawPressed = false;
     s.controls.摸牌按钮.Visible = true;
     bool served = false;
     WaitUntil(t.svc.pump, [&] {
         if (served && s.AutoPlay) {
-            s.ContinueFlag = true;
+            s.DrawPressed = true;
         }
         served = true;
-        return s.ContinueFlag;
+        return s.DrawPressed;
     });
 }
 
@@ -149,9 +150,7 @@ bool pengByOthers(Game& t) {
             continue;
         }
         EvaluateHand(t, seat);
-        if (seat == 1 && !s.AutoPlay) {
-            s.CurCode = AskHuman(t, HumanQuestion::碰牌);
-        }
+        s.CurCode = ChooseTake(t, seat, HumanQuestion::碰牌);
         s.StatusText = TableStatus::忙;
         if (IsPengCode(s.CurCode)) {
             SetCurSeat(s, seat);
@@ -173,9 +172,7 @@ bool chiByDrawer(Game& t) {
         return false;
     }
     EvaluateHand(t, s.CurSeat);
-    if (s.CurSeat == 1 && s.CanChi && !s.AutoPlay) {
-        s.CurCode = AskHuman(t, HumanQuestion::吃碰);
-    }
+    s.CurCode = ChooseTake(t, s.CurSeat, HumanQuestion::吃碰);
     s.StatusText = TableStatus::忙;
     if (s.CurCode == 0) {
         return false;

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/PlayStepParts.h"
+#include "engine/SeatDecision.h"
 #include "engine/StepOps.h"
 #include "platform/Numeric.h"
 
@@ -28,9 +29,7 @@ bool pengOfPlayedCard(Game& t) {
         return false;
     }
     EvaluateHand(t, seat);
-    if (seat == 1 && !s.AutoPlay) {
-        s.CurCode = AskHuman(t, HumanQuestion::碰牌);
-    }
+    s.CurCode = ChooseTake(t, seat, HumanQuestion::碰牌);
     if (IsPengCode(s.CurCode)) {
         SetCurSeat(s, seat);
         整理牌列(t, s.CurSeat, CommitBestOps());
@@ -83,9 +82,7 @@ Then OfferToCurSeat(Game& t) {
     if (!臭牌(t, s.CurSeat, ChouTake::吃)) {
         EvaluateHand(t, s.CurSeat);
         s.StatusText = TableStatus::忙;
-        if (s.CurSeat == 1 && s.CanChi && !s.AutoPlay) {
-            s.CurCode = AskHuman(t, HumanQuestion::吃碰);
-        }
+        s.CurCode = ChooseTake(t, s.CurSeat, HumanQuestion::吃碰);
         if (s.ChouFlags[s.CurSeat][KindInPlay(s)] && IsPengCode(s.CurCode)) {
             s.CurCode = 0;
         }

@@ -30,12 +30,13 @@ void showPanel(GameState& s) {
 void waitForAnswer(Game& t) {
     GameState& s = t.s;
     bool served = false;
+    bool computerAnswered = false;
     WaitUntil(t.svc.pump, [&] {
         if (served && s.AutoPlay) {
-            s.PromptAnswered = true;
+            computerAnswered = true;
         }
         served = true;
-        return s.PromptAnswered;
+        return computerAnswered || s.Answer.has_value();
     });
 }
 
@@ -75,7 +76,7 @@ int askWin(Game& t, int answer) {
     showPanel(s);
     t.svc.pointer.confine(s.ChoiceClipRect);
     waitForAnswer(t);
-    if (s.HuChosen || s.AutoPlay) {
+    if (s.Answer == PanelAnswer::Win || s.AutoPlay) {
         answer = kHuAnswer;
     }
     c.胡牌按钮.Enabled = false;
@@ -92,20 +93,17 @@ int askChiPeng(Game& t, int answer) {
     c.吃牌按钮.Enabled = true;
     showPanel(s);
     waitForAnswer(t);
-    if (s.PengChosen) {
+    if (s.Answer == PanelAnswer::Peng) {
         answer = choosePeng(s, kind);
-    } else if (s.ChiChosen) {
+    } else if (s.Answer == PanelAnswer::Chi) {
         answer = pickChi(t);
     } else if (s.AutoPlay) {
         answer = s.CurCode;
-    } else if (s.ContinueFlag) {
+    } else if (s.Answer == PanelAnswer::Pass) {
         answer = 0;
         c.Pic吃碰胡.Visible = false;
         c.摸牌按钮.Visible = false;
     }
-    s.ContinueFlag = false;
-    s.ChiChosen = false;
-    s.PengChosen = false;
     return answer;
 }
 
@@ -121,12 +119,11 @@ int askPeng(Game& t, int answer) {
     showPanel(s);
     t.svc.pointer.confine(s.ChoiceClipRect);
     waitForAnswer(t);
-    if (s.PengChosen) {
+    if (s.Answer == PanelAnswer::Peng) {
         answer = choosePeng(s, kind);
     } else if (!s.AutoPlay) {
         answer = 0;
     }
-    s.PengChosen = false;
     return answer;
 }
 
@@ -144,15 +141,10 @@ bool buttonTakesClicks(const GameState& s, const Control& button) {
 }
 
 // The 吃 and 碰 buttons: a left click chooses, any other button passes.
-void chooseTake(Game& t, const PanelMouse& m, bool GameState::*chosen) {
+void chooseTake(Game& t, const PanelMouse& m, PanelAnswer take) {
     GameState& s = t.s;
     Delay(t.svc.pump, 0.2);
-    if (m.Button == 1) {
-        s.*chosen = true;
-    } else {
-        s.ContinueFlag = true;
-    }
-    s.PromptAnswered = true;
+    AnswerPanel(s, m.Button == 1 ? take : PanelAnswer::Pass);
     s.controls.吃牌按钮.Enabled = false;
     s.controls.碰牌按钮.Enabled = false;
     closePanel(t);
@@ -174,8 +166,14 @@ int AskHuman(Game& t, HumanQuestion question) {
             answer = askPeng(t, answer);
             break;
     }
-    s.PromptAnswered = false;
+    s.Answer.reset();
     return answer;
+}
+
+void AnswerPanel(GameState& s, PanelAnswer answer) {
+    if (!s.Answer || *s.Answer < answer) {
+        s.Answer = answer;
+    }
 }
 
 void Pic吃碰胡_MouseDown(Game& t, const PanelMouse& m) {
@@ -183,9 +181,7 @@ void Pic吃碰胡_MouseDown(Game& t, const PanelMouse& m) {
     if (m.Button != 2 || !s.controls.Pic吃碰胡.Visible) {
         return;
     }
-    s.ContinueFlag = true;
-    s.PromptAnswered = true;
-    s.HuChosen = false;
+    AnswerPanel(s, PanelAnswer::Pass);
     s.controls.吃牌按钮.Enabled = false;
     s.controls.碰牌按钮.Enabled = false;
     closePanel(t);
@@ -197,24 +193,19 @@ void 胡牌按钮_MouseDown(Game& t, const PanelMouse& m) {
         return;
     }
     Delay(t.svc.pump, 0.2);
-    if (m.Button == 1) {
-        s.HuChosen = true;
-    } else {
-        s.ContinueFlag = true;
-    }
-    s.PromptAnswered = true;
+    AnswerPanel(s, m.Button == 1 ? PanelAnswer::Win : PanelAnswer::Pass);
     closePanel(t);
 }
 
 void 吃牌按钮_MouseDown(Game& t, const PanelMouse& m) {
     if (buttonTakesClicks(t.s, t.s.controls.吃牌按钮)) {
-        chooseTake(t, m, &GameState::ChiChosen);
+        chooseTake(t, m, PanelAnswer::Chi);
     }
 }
 
 void 碰牌按钮_MouseDown(Game& t, const PanelMouse& m) {
     if (buttonTakesClicks(t.s, t.s.controls.碰牌按钮)) {
-        chooseTake(t, m, &GameState::PengChosen);
+        chooseTake(t, m, PanelAnswer::Peng);
     }
 }
 
@@ -234,8 +225,9 @@ void 摸牌按钮_Click(Game& t) {
         return;
     }
     s.controls.摸牌按钮.Visible = false;
-    s.ContinueFlag = true;
-    s.PromptAnswered = false;
+    s.DrawPressed = true;
+    // The draw prompt shows between questions: an answer left on the panel is void.
+    s.Answer.reset();
 }
 
 void tmrCumopai_Timer(Game& t) {

@@ -13,6 +13,9 @@ struct PanelMouse {
     int Y = 0;
 };
 
+// Every handler of the panel gives its answer through this.
+void AnswerPanel(GameState& s, PanelAnswer answer);
+
 void Pic吃碰胡_MouseDown(Game& t, const PanelMouse& m);
 void 胡牌按钮_MouseDown(Game& t, const PanelMouse& m);
 void 吃牌按钮_MouseDown(Game& t, const PanelMouse& m);

@@ -1,20 +1,17 @@
 #include "engine/TakeWin.h"
 
 #include "engine/Engine.h"
+#include "engine/SeatDecision.h"
 #include "engine/StepOps.h"
 
 namespace korvel {
-
-namespace {
-constexpr int kHuAnswer = 98;
-}  // namespace
 
 bool TakeFoundWin(Game& t, int seat) {
     GameState& s = t.s;
     if (s.StatusText != TableStatus::胡牌) {
         return false;
     }
-    if (seat == 1 && AskHuman(t, HumanQuestion::是否胡牌) != kHuAnswer) {
+    if (!TakesWin(t, seat)) {
         s.StatusText = TableStatus::忙;
         return false;
     }

@@ -206,7 +206,6 @@ TEST_F(DealFixture, CaptionsFlagsAndPromptsAreResetByEveryDeal) {
     s.东家总分数 = -5;
     s.西家总分数 = 0;
     s.AutoPlay = true;
-    s.HuChosen = true;
     s.AbortFlag = true;
     s.ChouFlags[3][9] = true;
     s.controls.Pic吃碰胡.Visible = true;
@@ -222,7 +221,6 @@ TEST_F(DealFixture, CaptionsFlagsAndPromptsAreResetByEveryDeal) {
     EXPECT_EQ(s.controls.lbl玩家分数[2].Caption, "￥-5");
     EXPECT_EQ(s.controls.lbl玩家分数[3].Caption, "￥0");
     EXPECT_FALSE(s.AutoPlay);
-    EXPECT_FALSE(s.HuChosen);
     EXPECT_FALSE(s.AbortFlag);
     for (int seat = 1; seat <= 3; ++seat) {
         for (int kind = 1; kind <= kKinds; ++kind) {

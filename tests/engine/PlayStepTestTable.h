@@ -133,7 +133,7 @@ struct TurnTable {
             return;
         }
         TableControls& c = s.controls;
-        if (c.Pic吃碰胡.Visible && !s.PromptAnswered) {
+        if (c.Pic吃碰胡.Visible && !s.Answer) {
             ++questions;
             const Reply r = reply(s);
             post([this, r] {
@@ -154,7 +154,7 @@ struct TurnTable {
             });
         } else if (s.WaitDiscard && c.自动出牌按钮.Visible) {
             post([this] { 自动出牌按钮_Click(t); });
-        } else if (c.摸牌按钮.Visible && !s.ContinueFlag) {
+        } else if (c.摸牌按钮.Visible && !s.DrawPressed) {
             ++drawPrompts;
             post([this] { 摸牌按钮_Click(t); });
         }

@@ -50,8 +50,7 @@ TEST_F(PromptsFixture, WinIsTakenWithTheHuButtonAfterItsPause) {
     EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
     EXPECT_TRUE(confinedWhileAsked);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 1.2);
-    EXPECT_TRUE(s.HuChosen);
-    EXPECT_FALSE(s.PromptAnswered);
+    EXPECT_FALSE(s.Answer);  // spent by the question
     EXPECT_FALSE(c().Pic吃碰胡.Visible);
     EXPECT_FALSE(tt.pointer.confinement().has_value());
     // The win question leaves 吃 and 碰 enabled for the next question to set.
@@ -73,7 +72,6 @@ TEST_F(PromptsFixture, DeclinedWinReturnsTheCurrentCode) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         s.CurCode = 502;
-        s.HuChosen = false;
         at(tt.pump.now() + 0.5, [&] { k.decline(t); });
         EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 502);
         EXPECT_FALSE(c().Pic吃碰胡.Visible);
@@ -86,7 +84,7 @@ TEST_F(PromptsFixture, LeftClickOnThePanelBackgroundDoesNothing) {
     at(1.0, [&] { Pic吃碰胡_MouseDown(t, kLeft); });
     at(2.0, [&] {
         EXPECT_TRUE(c().Pic吃碰胡.Visible);
-        EXPECT_FALSE(s.PromptAnswered);
+        EXPECT_FALSE(s.Answer);
         Pic吃碰胡_MouseDown(t, kRight);
     });
     EXPECT_EQ(AskHuman(t, HumanQuestion::碰牌), 0);
@@ -151,9 +149,7 @@ TEST_F(PromptsFixture, ChiPengPassHidesThePanelAndDrawButtonAndClearsTheFlags) {
     EXPECT_EQ(AskHuman(t, HumanQuestion::吃碰), 0);
     EXPECT_FALSE(c().Pic吃碰胡.Visible);
     EXPECT_FALSE(c().摸牌按钮.Visible);
-    EXPECT_FALSE(s.ContinueFlag);
-    EXPECT_FALSE(s.PromptAnswered);
-    EXPECT_FALSE(s.HuChosen);
+    EXPECT_FALSE(s.Answer);
 }
 
 TEST_F(PromptsFixture, PengChoiceCodesTheKindInTheKeptArrangement) {
@@ -175,7 +171,7 @@ TEST_F(PromptsFixture, PengChoiceCodesTheKindInTheKeptArrangement) {
         }
         EXPECT_EQ(fresh.s.WorkHand2[kind][4].Code, 0);
         EXPECT_EQ(fresh.s.WorkHand2[6][1].Code, 0);
-        EXPECT_FALSE(fresh.s.PengChosen);
+        EXPECT_FALSE(fresh.s.Answer);
         EXPECT_FALSE(fresh.s.controls.吃牌按钮.Enabled);
         EXPECT_FALSE(fresh.s.controls.碰牌按钮.Enabled);
     }
@@ -187,7 +183,7 @@ TEST_F(PromptsFixture, RightClickOnAnActionButtonPassesAfterThePause) {
     at(1.0, [&] { 碰牌按钮_MouseDown(t, kRight); });
     EXPECT_EQ(AskHuman(t, HumanQuestion::碰牌), 0);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 1.2);
-    EXPECT_FALSE(s.PengChosen);
+    EXPECT_FALSE(s.Answer);
     EXPECT_FALSE(tt.pointer.confinement().has_value());
 }
 
@@ -202,6 +198,36 @@ TEST_F(PromptsFixture, AutoPlayEndsChiPengAndPengWithTheComputersChoice) {
         fresh.pump.postAt(2.0, [&] { fresh.s.AutoPlay = true; });
         EXPECT_EQ(AskHuman(fresh.table, question), 505);
         EXPECT_DOUBLE_EQ(fresh.pump.now(), 2.0);
+    }
+}
+
+// A second click during the 0.2 s pause of a button: a take stands over a pass, 碰 over 吃.
+TEST_F(PromptsFixture, TwoClicksOnOneQuestionKeepTheStrongerAnswer) {
+    using Click = void (*)(Game&, const PanelMouse&);
+    const struct Case {
+        const char* name;
+        Click first;
+        PanelMouse firstMouse;
+        Click second;
+        PanelMouse secondMouse;
+        int expected;
+    } cases[] = {
+        {"PengThenPass", 碰牌按钮_MouseDown, kLeft, Pic吃碰胡_MouseDown, kRight, 206},
+        {"ChiThenPeng", 吃牌按钮_MouseDown, kLeft, 碰牌按钮_MouseDown, kLeft, 206},
+        {"PengThenChi", 碰牌按钮_MouseDown, kLeft, 吃牌按钮_MouseDown, kLeft, 206},
+        {"PassOnPengThenPass", 碰牌按钮_MouseDown, kRight, Pic吃碰胡_MouseDown, kRight, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        HeadlessTable fresh;
+        HandFixture h(fresh.s);
+        h.set(1, "5x2");
+        h.setCurrent(5, 7);
+        fresh.s.CurCode = 0;
+        fresh.pump.postAt(1.0, [&] { k.first(fresh.table, k.firstMouse); });
+        fresh.pump.postAt(1.1, [&] { k.second(fresh.table, k.secondMouse); });
+        EXPECT_EQ(AskHuman(fresh.table, HumanQuestion::吃碰), k.expected);
+        EXPECT_FALSE(fresh.s.Answer);
     }
 }
 
@@ -224,7 +250,7 @@ TEST_F(PromptsFixture, ChiChoiceWaitsForThePickEvenUnderAutoPlay) {
     EXPECT_EQ(AskHuman(t, HumanQuestion::吃碰), 402);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 5.0);
     EXPECT_EQ(s.WorkHand2[3][1], (CardSlot{402, 9, 8}));  // codes taken, cards and states kept
-    EXPECT_FALSE(s.ChiChosen);
+    EXPECT_FALSE(s.Answer);
 }
 
 TEST_F(PromptsFixture, CancelledChiPickAnswersZero) {
@@ -255,18 +281,16 @@ TEST_F(PromptsFixture, DisabledButtonsAndAHiddenPanelTakeNoClicks) {
     胡牌按钮_MouseDown(t, kLeft);  // panel hidden
     s.controls.Pic吃碰胡.Visible = true;
     吃牌按钮_MouseDown(t, kLeft);  // disabled at design
-    EXPECT_FALSE(s.HuChosen);
-    EXPECT_FALSE(s.ChiChosen);
-    EXPECT_FALSE(s.PromptAnswered);
+    EXPECT_FALSE(s.Answer);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 0.0);
 }
 
 TEST_F(PromptsFixture, DrawAndPlayPromptsEndTheirWaits) {
     s.controls.摸牌按钮.Visible = true;
-    s.PromptAnswered = true;
+    s.Answer = PanelAnswer::Pass;
     摸牌按钮_Click(t);
-    EXPECT_TRUE(s.ContinueFlag);
-    EXPECT_FALSE(s.PromptAnswered);
+    EXPECT_TRUE(s.DrawPressed);
+    EXPECT_FALSE(s.Answer);  // an answer left on the panel is void
     EXPECT_FALSE(c().摸牌按钮.Visible);
 
     s.controls.自动出牌按钮.Visible = true;

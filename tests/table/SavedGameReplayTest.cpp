@@ -83,11 +83,11 @@ struct SavedGameReplay : ::testing::Test {
         if (busy) {
             return;
         }
-        if (c.Pic吃碰胡.Visible && !s.PromptAnswered && s.ChiStep == 0) {
+        if (c.Pic吃碰胡.Visible && !s.Answer && s.ChiStep == 0) {
             answer([this] { Pic吃碰胡_MouseDown(tt.table, PanelMouse{2, 0, 60, 60}); });
         } else if (s.WaitDiscard && c.自动出牌按钮.Visible) {
             answer([this] { 自动出牌按钮_Click(tt.table); });
-        } else if (c.摸牌按钮.Visible && !s.ContinueFlag && s.StepText != TableStep::发牌) {
+        } else if (c.摸牌按钮.Visible && !s.DrawPressed && s.StepText != TableStep::发牌) {
             answer([this] { draw(); });
         }
     }

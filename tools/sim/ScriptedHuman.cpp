@@ -24,11 +24,11 @@ void ScriptedHuman::install() {
 }
 
 bool ScriptedHuman::questionWaits() const {
-    return t_.s.controls.Pic吃碰胡.Visible && !t_.s.PromptAnswered && t_.s.ChiStep == 0;
+    return t_.s.controls.Pic吃碰胡.Visible && !t_.s.Answer && t_.s.ChiStep == 0;
 }
 
 bool ScriptedHuman::drawWaits() const {
-    return t_.s.controls.摸牌按钮.Visible && !t_.s.ContinueFlag;
+    return t_.s.controls.摸牌按钮.Visible && !t_.s.DrawPressed;
 }
 
 bool ScriptedHuman::playWaits() const {
