@@ -414,7 +414,7 @@ TEST_F(WindowFixture, RightClicksOnThePromptAndOnADarkButton) {
             const QPoint dark =
                 TableWindow::pixels(s.controls.吃牌按钮).translated(panel.topLeft()).center();
             QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, dark);
-            askedAfterDarkClick = s.controls.Pic吃碰胡.Visible && s.PromptAnswered == 0;
+            askedAfterDarkClick = s.controls.Pic吃碰胡.Visible && !s.Answer;
         } else {
             QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier,
                               panel.bottomRight() - QPoint(8, 4));
