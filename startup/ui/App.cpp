@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTimer>
 #include <map>
 
@@ -117,6 +118,11 @@ App::App(AppOptions options)
     InitModuleState(module_, static_cast<float>(display_.desktopWidth()),
                     static_cast<float>(display_.desktopHeight()));
     host_->setAutoAnswers(options_.autoAnswers);
+    // Qt's pixmap cache keeps the name of every picture it ever held, and a style sheet hands the
+    // style a fresh palette, so a new name, for every paint of a styled widget: with any cache
+    // at all, each paint of the win record or a dialog's button adds about a kilobyte for as
+    // long as the program runs. Those pictures are cheap to draw again; nothing is cached.
+    QPixmapCache::setCacheLimit(0);
 }
 
 int App::handsPlayed() const {
