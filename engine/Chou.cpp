@@ -1,6 +1,7 @@
 // The dead-card rule: a kind another seat has discarded can no longer be taken by 碰, a kind
 // the seat itself has given up can no longer be taken by 吃.
 #include "engine/Engine.h"
+#include "engine/TurnState.h"
 
 namespace korvel {
 
@@ -20,8 +21,7 @@ bool hasCopyInState(const GameState& s, int seat, int kind, int state) {
 bool 臭牌(Game& t, int seat, ChouTake take) {
     checkSeat(seat);
     const GameState& s = t.s;
-    checkCard(s.CurCard);
-    const int kind = s.Deck[s.CurCard];
+    const int kind = KindInPlay(s);
     checkKind(kind);
     const int after = nextSeatOf(seat);
     const int before = nextSeatOf(after);

@@ -1,6 +1,7 @@
 #include "engine/DealCards.h"
 #include "engine/Engine.h"
 #include "engine/StepOps.h"
+#include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
 namespace korvel {
@@ -69,9 +70,7 @@ void openHand(Game& t) {
         kinds.fill(false);
     }
     s.AutoPlay = false;
-    s.CurSeat = s.DealerSeat;
-    s.NextSeat = nextSeatOf(s.CurSeat);
-    s.PrevSeat = nextSeatOf(s.NextSeat);
+    SetCurSeat(s, s.DealerSeat);
     EvaluateHand(t, s.DealerSeat);
     整理牌列(t, s.CurSeat, CommitBestOps());
     s.StepText = TableStep::开牌;

@@ -5,6 +5,7 @@
 #include "engine/ShowGroupRules.h"
 #include "engine/StepOps.h"
 #include "engine/TakeWin.h"
+#include "engine/TurnState.h"
 
 namespace korvel {
 
@@ -127,7 +128,7 @@ void showDrawnCard(Game& t) {
     checkSeat(s.CurSeat);
     s.StepText = TableStep::出摸进牌;
     CardSprite& card = sprite(t, s.CurCard);
-    const int k = s.Deck[s.CurCard];
+    const int k = KindInPlay(s);
     card.Enabled = false;
     card.DisabledPicture = CardPicture::face(k);
     s.controls.bringToFront(s.CurCard);

@@ -1,11 +1,10 @@
 #include "engine/PlayCardRules.h"
+#include "engine/TurnState.h"
 
 namespace korvel {
 
 void PassTurn(GameState& s) {
-    s.CurSeat = nextSeatOf(s.CurSeat);
-    s.NextSeat = nextSeatOf(s.CurSeat);
-    s.PrevSeat = nextSeatOf(s.NextSeat);
+    SetCurSeat(s, nextSeatOf(s.CurSeat));
 }
 
 bool AdvanceSkipState(GameState& s) {

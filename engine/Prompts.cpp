@@ -1,6 +1,7 @@
 #include "engine/Prompts.h"
 
 #include "engine/Engine.h"
+#include "engine/TurnState.h"
 
 namespace korvel {
 
@@ -88,7 +89,7 @@ int askWin(Game& t, int answer) {
 int askChiPeng(Game& t, int answer) {
     GameState& s = t.s;
     TableControls& c = s.controls;
-    const int kind = s.Deck[s.CurCard];
+    const int kind = KindInPlay(s);
     c.碰牌按钮.Enabled = !s.ChouFlags[1][kind] && heldInHand(s, kind) == 2;
     c.吃牌按钮.Enabled = true;
     showPanel(s);
@@ -110,7 +111,7 @@ int askChiPeng(Game& t, int answer) {
 int askPeng(Game& t, int answer) {
     GameState& s = t.s;
     TableControls& c = s.controls;
-    const int kind = s.Deck[s.CurCard];
+    const int kind = KindInPlay(s);
     if (heldInHand(s, kind) != 2) {
         return answer;
     }

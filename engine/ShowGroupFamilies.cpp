@@ -1,15 +1,11 @@
 #include "engine/Engine.h"
 #include "engine/ShowGroupSteps.h"
+#include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
 namespace korvel::showgroup {
 
 namespace {
-
-int currentKind(const GameState& s) {
-    checkCard(s.CurCard);
-    return s.Deck[s.CurCard];
-}
 
 // All four copies of the kind go down together: a 提 face down but the current card, a 跑
 // face up.
@@ -70,7 +66,7 @@ std::vector<int> layFourthCard(Game& t, int k) {
 std::vector<int> layPaoTi(Game& t, bool won) {
     GameState& s = t.s;
     s.LastMeldText = LastMeld::跑提偎;
-    const int k = currentKind(s);
+    const int k = KindInPlay(s);
     checkSeat(s.CurSeat);
     std::vector<int> laid =
         s.Hand[s.CurSeat][k][1].State != 1 ? layWholeKind(t, k, won) : layFourthCard(t, k);
@@ -82,7 +78,7 @@ std::vector<int> layPaoTi(Game& t, bool won) {
 
 std::vector<int> layPengWei(Game& t, bool won) {
     GameState& s = t.s;
-    const int k = currentKind(s);
+    const int k = KindInPlay(s);
     const int seat = s.CurSeat;
     checkSeat(seat);
     const bool wei = isWeiCode(s.CurCode);
@@ -114,7 +110,7 @@ std::vector<int> layPengWei(Game& t, bool won) {
 std::vector<int> layChi(Game& t, bool won) {
     GameState& s = t.s;
     s.LastMeldText = LastMeld::吃牌;
-    const int k = currentKind(s);
+    const int k = KindInPlay(s);
     const int seat = s.CurSeat;
     checkSeat(seat);
     std::vector<int> laid;

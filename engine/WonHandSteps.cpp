@@ -1,5 +1,6 @@
 #include "engine/WonHandSteps.h"
 #include "engine/Engine.h"
+#include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
 namespace korvel::wonhand {
@@ -38,9 +39,8 @@ void resetRound(GameState& s, int stake) {
 
 std::vector<int> KindPass(Game& t) {
     GameState& s = t.s;
-    checkCard(s.CurCard);
     checkSeat(s.CurSeat);
-    const int k = s.Deck[s.CurCard];
+    const int k = KindInPlay(s);
     std::vector<int> placed;
     for (const CardSlot& copy : s.Hand[s.CurSeat][k]) {
         if (copy.Card == 0) {

@@ -1,8 +1,8 @@
+#include "engine/CardRoads.h"
 #include "engine/Engine.h"
-#include "engine/PlayStepParts.h"
-#include "engine/SeatDecision.h"
 #include "engine/ShowGroupRules.h"
 #include "engine/StepOps.h"
+#include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
 namespace korvel::playstep {
@@ -11,7 +11,7 @@ namespace {
 
 // The human draws only after pressing the draw button; the computer playing for the human
 // presses it at the next serving of events.
-void waitForHumanDraw(Game& t) {
+void WaitForHumanDraw(Game& t) {
     GameState& s = t.s;
     s.DrawPressed = false;
     s.controls.摸牌按钮.Visible = true;
@@ -27,7 +27,7 @@ void waitForHumanDraw(Game& t) {
 
 // The next card of the stock flies face down to the drawer's current-card spot. False when
 // the stock is used up (a drawn hand).
-bool drawCard(Game& t) {
+bool DrawCard(Game& t) {
     GameState& s = t.s;
     s.StepText = TableStep::摸牌;
     if (s.AbortFlag) {
@@ -52,7 +52,7 @@ bool drawCard(Game& t) {
 }
 
 // The drawer holds two of the kind: a 偎, at once, with no question and no pause.
-void makeWei(Game& t) {
+void MakeWei(Game& t) {
     GameState& s = t.s;
     const int kind = KindInPlay(s);
     const int code = kind > 10 ? 203 : 204;
@@ -72,7 +72,7 @@ void makeWei(Game& t) {
 }
 
 // The copy of the drawer's kind that holds the drawn card (copy 4 after a 跑 onto a laid 碰).
-CardSlot& drawnCopy(GameState& s, int kind) {
+CardSlot& DrawnCopy(GameState& s, int kind) {
     for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
         if (c.Card == s.CurCard) {
             return c;
@@ -82,7 +82,7 @@ CardSlot& drawnCopy(GameState& s, int kind) {
 }
 
 // The drawn card turns face up. A 跑 the drawer made onto its own laid 碰 is recorded laid.
-void turnUp(Game& t) {
+void TurnUp(Game& t) {
     GameState& s = t.s;
     const int kind = KindInPlay(s);
     s.controls.cmdCARD[s.CurCard].Picture = CardPicture::face(kind);
@@ -91,7 +91,7 @@ void turnUp(Game& t) {
     s.CurCode = 0;
     const int first = s.Hand[s.CurSeat][kind][1].Code;
     if (isPaoCode(first)) {
-        CardSlot& fourth = drawnCopy(s, kind);
+        CardSlot& fourth = DrawnCopy(s, kind);
         fourth.Code = first;
         fourth.State = 1;
         s.CurCode = first;
@@ -102,7 +102,7 @@ void turnUp(Game& t) {
 // The drawer first, then the two others; the first win taken ends the step. A card already
 // recorded in the drawer's 跑 onto its laid 碰 is no longer on offer: another seat winning with
 // it would hold a card that lies in the drawer's group.
-bool winOnDrawnCard(Game& t) {
+bool WinOnDrawnCard(Game& t) {
     GameState& s = t.s;
     const bool inDrawersPao = s.CurSource == 1;
     if (WinTaken(t, s.CurSeat)) {
@@ -123,7 +123,7 @@ bool winOnDrawnCard(Game& t) {
 }
 
 // 跑 of the drawn card by the other seats: a 坎, 偎 or laid 碰 takes it.
-bool paoByOthers(Game& t, Then& then) {
+bool PaoByOthers(Game& t, Then& then) {
     GameState& s = t.s;
     s.StepText = TableStep::出摸进牌;
     for (int seat : {s.NextSeat, s.PrevSeat}) {
@@ -139,54 +139,8 @@ bool paoByOthers(Game& t, Then& then) {
     return false;
 }
 
-// 碰 of the drawn card by the other seats; a pass here bars nothing.
-bool pengByOthers(Game& t) {
-    GameState& s = t.s;
-    s.StepText = TableStep::出摸进牌;
-    for (int seat : {s.NextSeat, s.PrevSeat}) {
-        s.CurSource = 7;
-        s.CurCode = 0;
-        if (臭牌(t, seat, ChouTake::碰)) {
-            continue;
-        }
-        EvaluateHand(t, seat);
-        s.CurCode = ChooseTake(t, seat, HumanQuestion::碰牌);
-        s.StatusText = TableStatus::忙;
-        if (IsPengCode(s.CurCode)) {
-            SetCurSeat(s, seat);
-            整理牌列(t, s.CurSeat, CommitBestOps());
-            Delay(t.svc.pump, 0.8);
-            ShowGroup(t, ShowGroupMode::吃牌);
-            PlayAfterTake(t);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool chiByDrawer(Game& t) {
-    GameState& s = t.s;
-    s.CurSource = 2;
-    s.CurCode = 0;
-    if (臭牌(t, s.CurSeat, ChouTake::吃)) {
-        return false;
-    }
-    EvaluateHand(t, s.CurSeat);
-    s.CurCode = ChooseTake(t, s.CurSeat, HumanQuestion::吃碰);
-    s.StatusText = TableStatus::忙;
-    if (s.CurCode == 0) {
-        return false;
-    }
-    Delay(t.svc.pump, 0.8);
-    整理牌列(t, s.CurSeat, CommitBestOps());
-    ShowGroup(t, ShowGroupMode::吃牌);
-    LayFurtherGroups(t);
-    PlayAfterTake(t);
-    return true;
-}
-
 // What nobody took stays face up at the drawer's discard spot for the next step.
-void leaveDrawnCard(Game& t) {
+void LeaveDrawnCard(Game& t) {
     GameState& s = t.s;
     AddCardEntry(t, s.CurSeat, 0, 6);
     s.CurCode = 0;
@@ -195,7 +149,7 @@ void leaveDrawnCard(Game& t) {
 
 // The drawn card after the win checks: the drawer's 跑, the others' 跑 and 碰, the drawer's 吃,
 // or it is left face up.
-Then offerDrawnCard(Game& t) {
+Then OfferDrawnCard(Game& t) {
     GameState& s = t.s;
     const int first = s.Hand[s.CurSeat][KindInPlay(s)][1].Code;
     if (isPaoCode(first)) {
@@ -203,13 +157,19 @@ Then offerDrawnCard(Game& t) {
         return PaoTiEnding(t);
     }
     Then then = Then::StepEnds;
-    if (paoByOthers(t, then)) {
+    if (PaoByOthers(t, then)) {
         return then;
     }
-    if (pengByOthers(t) || chiByDrawer(t)) {
+    // 碰 by the other seats, where a pass bars nothing; then 吃 by the drawer.
+    for (int seat : {s.NextSeat, s.PrevSeat}) {
+        if (OfferPeng(t, seat, kDrawnPeng)) {
+            return Then::StepEnds;
+        }
+    }
+    if (OfferChi(t, kDrawnChi)) {
         return Then::StepEnds;
     }
-    leaveDrawnCard(t);
+    LeaveDrawnCard(t);
     return Then::StepEnds;
 }
 
@@ -218,16 +178,16 @@ Then offerDrawnCard(Game& t) {
 Then DrawTurn(Game& t) {
     GameState& s = t.s;
     if (s.CurSeat == 1) {
-        waitForHumanDraw(t);
+        WaitForHumanDraw(t);
         if (s.AbortFlag) {
             return Then::StepEnds;
         }
     }
-    if (!drawCard(t)) {
+    if (!DrawCard(t)) {
         return Then::StepEnds;
     }
     if (HoldsExactlyTwo(s, s.CurSeat)) {
-        makeWei(t);
+        MakeWei(t);
         return Then::StepEnds;
     }
     PlayEventSound(t, KindInPlay(s));
@@ -238,11 +198,11 @@ Then DrawTurn(Game& t) {
         Delay(t.svc.pump, 0.8);
         return PaoTiEnding(t);
     }
-    turnUp(t);
-    if (winOnDrawnCard(t) || s.DrawPos == kCards) {
+    TurnUp(t);
+    if (WinOnDrawnCard(t) || s.DrawPos == kCards) {
         return Then::StepEnds;
     }
-    return offerDrawnCard(t);
+    return OfferDrawnCard(t);
 }
 
 }  // namespace korvel::playstep
