@@ -7,7 +7,7 @@ namespace korvel {
 
 namespace {
 
-bool hasCopyInState(const GameState& s, int seat, int kind, int state) {
+bool HasCopyInState(const GameState& s, int seat, int kind, int state) {
     for (const CardSlot& c : s.Hand[seat][kind]) {
         if (c.State == state) {
             return true;
@@ -27,11 +27,11 @@ bool 臭牌(Game& t, int seat, ChouTake take) {
     const int before = nextSeatOf(after);
     switch (take) {
         case ChouTake::碰:
-            return s.ChouFlags[seat][kind] || hasCopyInState(s, after, kind, 5) ||
-                   hasCopyInState(s, before, kind, 5);
+            return s.ChouFlags[seat][kind] || HasCopyInState(s, after, kind, 5) ||
+                   HasCopyInState(s, before, kind, 5);
         case ChouTake::吃:
-            return hasCopyInState(s, seat, kind, 5) || hasCopyInState(s, seat, kind, 6) ||
-                   hasCopyInState(s, before, kind, 5);
+            return HasCopyInState(s, seat, kind, 5) || HasCopyInState(s, seat, kind, 6) ||
+                   HasCopyInState(s, before, kind, 5);
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #include "engine/DealCards.h"
 #include "engine/Engine.h"
-#include "engine/StepOps.h"
+#include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
@@ -11,26 +11,26 @@ namespace {
 constexpr double kAfterStack = 1.0;
 constexpr double kAfterCard = 0.01;
 
-void showTotals(GameState& s) {
+void ShowTotals(GameState& s) {
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.controls.lbl玩家分数[seat].Caption = "￥" + std::to_string(s.seatTotal(seat));
     }
 }
 
-void hidePrompts(GameState& s) {
+void HidePrompts(GameState& s) {
     s.controls.Pic吃碰胡.Visible = false;
     s.controls.摸牌按钮.Visible = false;
     s.controls.Pic碰.Visible = false;
 }
 
 // From here on a disabled card shows the back.
-void giveEveryCardTheBack(GameState& s) {
+void GiveEveryCardTheBack(GameState& s) {
     for (int card = 1; card <= kCards; ++card) {
         s.controls.cmdCARD[card].DisabledPicture = CardPicture::back();
     }
 }
 
-void clearHands(GameState& s) {
+void ClearHands(GameState& s) {
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.PaoCount[seat] = 0;
         for (CardSpot& spot : s.SlotTable[seat]) {
@@ -42,7 +42,7 @@ void clearHands(GameState& s) {
     }
 }
 
-void dealCards(Game& t) {
+void DealCards(Game& t) {
     GameState& s = t.s;
     checkSeat(s.DealerSeat);
     s.DrawPos = 1;
@@ -61,7 +61,7 @@ void dealCards(Game& t) {
 }
 
 // The reveal of the dealt 提, the dealer's best arrangement and its first card.
-void openHand(Game& t) {
+void OpenHand(Game& t) {
     GameState& s = t.s;
     s.AbortFlag = false;
     s.StatusText = TableStatus::开局;
@@ -80,7 +80,7 @@ void openHand(Game& t) {
     }
 }
 
-void handOverToPlayTimer(Game& t) {
+void HandOverToPlayTimer(Game& t) {
     GameState& s = t.s;
     t.timers.tmrPlay->setEnabled(true);
     Control& counter = s.controls.剩余牌数;
@@ -92,8 +92,8 @@ void handOverToPlayTimer(Game& t) {
 
 void DealHand(Game& t) {
     GameState& s = t.s;
-    showTotals(s);
-    hidePrompts(s);
+    ShowTotals(s);
+    HidePrompts(s);
     s.牌局数 += 1;
     // A deal already under way (a tick or command served during its waits) is left to finish.
     if (s.StepText == TableStep::发牌) {
@@ -102,14 +102,14 @@ void DealHand(Game& t) {
     s.StepText = TableStep::发牌;
     t.timers.tmrPlay->setEnabled(false);
     s.controls.剩余牌数.Visible = false;
-    giveEveryCardTheBack(s);
+    GiveEveryCardTheBack(s);
     DealAnimation(t, DealStage::发牌);
     Delay(t.svc.pump, kAfterStack);
-    clearHands(s);
-    dealCards(t);
+    ClearHands(s);
+    DealCards(t);
     DealAnimation(t, DealStage::底牌);
-    openHand(t);
-    handOverToPlayTimer(t);
+    OpenHand(t);
+    HandOverToPlayTimer(t);
 }
 
 void StartNewGame(Game& t) {

@@ -1,7 +1,7 @@
 #include "engine/CardRoads.h"
 #include "engine/Engine.h"
 #include "engine/ShowGroupRules.h"
-#include "engine/StepOps.h"
+#include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
 

@@ -38,13 +38,13 @@ struct Axis {
 
 // Events are served only in the pauses between the steps; without a pause nobody can see a
 // step, so the card goes straight to the end (the headless table plays with no animation time).
-bool pausesBetweenSteps(const Game& t, const SlideKind& kind) {
+bool PausesBetweenSteps(const Game& t, const SlideKind& kind) {
     return t.s.AnimDelay > 0 || (kind.slowerWhenWon && t.s.StatusText == TableStatus::胡牌);
 }
 
-void slide(Game& t, const SlideKind& kind, int card, int left, int top) {
+void Slide(Game& t, const SlideKind& kind, int card, int left, int top) {
     CardSprite& c = t.s.controls.cmdCARD[card];
-    if (!pausesBetweenSteps(t, kind)) {
+    if (!PausesBetweenSteps(t, kind)) {
         c.Left = left;
         c.Top = top;
         return;
@@ -66,7 +66,7 @@ void slide(Game& t, const SlideKind& kind, int card, int left, int top) {
 
 // The card shows its picture, then its disabled-state picture, three times, and stays
 // disabled where it lies.
-void blink(Game& t, int card) {
+void Blink(Game& t, int card) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     for (int i = 0; i < 3; ++i) {
         c.Enabled = true;
@@ -91,15 +91,15 @@ void MoveCard(Game& t, CardMotion motion, int card, int left, int top) {
             c.Top = top;
             break;
         case CardMotion::动画:
-            slide(t, kAnimated, card, left, top);
+            Slide(t, kAnimated, card, left, top);
             break;
         case CardMotion::摸牌:
         case CardMotion::出手中牌:
         case CardMotion::亮底牌:
-            slide(t, kEightSteps, card, left, top);
+            Slide(t, kEightSteps, card, left, top);
             break;
         case CardMotion::闪烁:
-            blink(t, card);
+            Blink(t, card);
             break;
     }
 }

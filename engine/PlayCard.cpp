@@ -3,22 +3,22 @@
 #include "engine/PlayCardRules.h"
 #include "engine/SeatDecision.h"
 #include "engine/ShowGroupRules.h"
-#include "engine/StepOps.h"
 #include "engine/TakeWin.h"
+#include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
 
 namespace korvel {
 
 namespace {
 
-CardSprite& sprite(Game& t, int card) {
+CardSprite& Sprite(Game& t, int card) {
     checkCard(card);
     return t.s.controls.cmdCARD[card];
 }
 
 // A seat whose last group was a 跑, 提 or 偎, and the human always, may still win before it
 // plays. Returns true when the win is taken: nothing is played and the turn stays.
-bool winTakenBeforePlay(Game& t) {
+bool WinTakenBeforePlay(Game& t) {
     const int seat = t.s.CurSeat;
     EvaluateHand(t, seat);
     整理牌列(t, seat, CommitBestOps());
@@ -27,7 +27,7 @@ bool winTakenBeforePlay(Game& t) {
 
 // Waits, serving events, for the human's card. Empty when the human hands the choice to the
 // computer (the play prompt, or the computer playing for the human).
-std::optional<ChosenCopy> waitForHumanCard(Game& t) {
+std::optional<ChosenCopy> WaitForHumanCard(Game& t) {
     GameState& s = t.s;
     s.controls.摸牌按钮.Visible = false;
     s.controls.自动出牌按钮.Visible = true;
@@ -40,7 +40,7 @@ std::optional<ChosenCopy> waitForHumanCard(Game& t) {
             return std::nullopt;
         }
         if (auto pick = FindCardTaggedToPlay(s, s.CurSeat)) {
-            sprite(t, s.Hand[s.CurSeat][pick->kind][pick->copy].Card).Tag = CardTag::Normal;
+            Sprite(t, s.Hand[s.CurSeat][pick->kind][pick->copy].Card).Tag = CardTag::Normal;
             s.controls.自动出牌按钮.Visible = false;
             return pick;
         }
@@ -49,7 +49,7 @@ std::optional<ChosenCopy> waitForHumanCard(Game& t) {
     }
 }
 
-std::optional<ChosenCopy> computerChoice(GameState& s) {
+std::optional<ChosenCopy> ComputerChoice(GameState& s) {
     MarkPartialGroups(s, s.CurSeat);
     auto pick = ChooseCardToPlay(s, s.CurSeat);
     if (pick) {
@@ -59,7 +59,7 @@ std::optional<ChosenCopy> computerChoice(GameState& s) {
 }
 
 // The card flies face up to the seat's discard spot and lies there greyed, taking no clicks.
-void playCopy(Game& t, const ChosenCopy& pick) {
+void PlayCopy(Game& t, const ChosenCopy& pick) {
     GameState& s = t.s;
     CardSlot& copy = s.Hand[s.CurSeat][pick.kind][pick.copy];
     copy.State = 6;
@@ -67,7 +67,7 @@ void playCopy(Game& t, const ChosenCopy& pick) {
     s.CurCode = 0;
     s.CurCard = copy.Card;
     PlayEventSound(t, pick.kind);
-    CardSprite& card = sprite(t, s.CurCard);
+    CardSprite& card = Sprite(t, s.CurCard);
     card.Enabled = false;
     card.DisabledPicture = CardPicture::face(pick.kind);
     s.controls.bringToFront(s.CurCard);
@@ -76,7 +76,7 @@ void playCopy(Game& t, const ChosenCopy& pick) {
     card.DisabledPicture = CardPicture::greyFace(pick.kind);
 }
 
-void closeUpAfterPlay(Game& t) {
+void CloseUpAfterPlay(Game& t) {
     GameState& s = t.s;
     SlotRow& row = s.SlotTable[s.CurSeat];
     auto moved = [&](int shifted, int slot) {
@@ -91,10 +91,10 @@ void closeUpAfterPlay(Game& t) {
     }
 }
 
-void playFromHand(Game& t) {
+void PlayFromHand(Game& t) {
     GameState& s = t.s;
     checkSeat(s.CurSeat);
-    if ((s.LastMeldText == LastMeld::跑提偎 || s.CurSeat == 1) && winTakenBeforePlay(t)) {
+    if ((s.LastMeldText == LastMeld::跑提偎 || s.CurSeat == 1) && WinTakenBeforePlay(t)) {
         return;
     }
     if (AdvanceSkipState(s)) {
@@ -105,29 +105,29 @@ void playFromHand(Game& t) {
     s.AutoDiscard = false;
     std::optional<ChosenCopy> pick;
     if (HumanDecides(s, s.CurSeat)) {
-        pick = waitForHumanCard(t);
+        pick = WaitForHumanCard(t);
     }
     if (!pick) {
-        pick = computerChoice(s);
+        pick = ComputerChoice(s);
     }
     if (!pick) {
         s.DealerSeat = s.CurSeat;
         return;
     }
     const int seat = s.CurSeat;
-    playCopy(t, *pick);
-    closeUpAfterPlay(t);
+    PlayCopy(t, *pick);
+    CloseUpAfterPlay(t);
     t.observer->onPlay(s, seat, s.CurCard);
     s.StepText = TableStep::出手中牌;
     PassTurn(s);
 }
 
 // The drawer leaves its drawn card: it goes face up onto the drawer's discard spot at once.
-void showDrawnCard(Game& t) {
+void ShowDrawnCard(Game& t) {
     GameState& s = t.s;
     checkSeat(s.CurSeat);
     s.StepText = TableStep::出摸进牌;
-    CardSprite& card = sprite(t, s.CurCard);
+    CardSprite& card = Sprite(t, s.CurCard);
     const int k = KindInPlay(s);
     card.Enabled = false;
     card.DisabledPicture = CardPicture::face(k);
@@ -148,10 +148,10 @@ void PlayCard(Game& t, PlayCardAction action) {
     }
     switch (action) {
         case PlayCardAction::出手中牌:
-            playFromHand(t);
+            PlayFromHand(t);
             break;
         case PlayCardAction::出摸进牌:
-            showDrawnCard(t);
+            ShowDrawnCard(t);
             break;
     }
 }

@@ -5,7 +5,7 @@ namespace korvel {
 namespace {
 
 // A won hand is shown and settled, then after a short pause the next hand is dealt.
-void endHand(Game& t) {
+void EndHand(Game& t) {
     GameState& s = t.s;
     const bool won = s.StatusText == TableStatus::胡牌;
     if (won) {
@@ -38,7 +38,7 @@ void tmrPlay_Timer(Game& t) {
         }
         return;
     }
-    endHand(t);
+    EndHand(t);
 }
 
 }  // namespace korvel

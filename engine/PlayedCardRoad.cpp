@@ -1,6 +1,6 @@
 #include "engine/CardRoads.h"
 #include "engine/Engine.h"
-#include "engine/StepOps.h"
+#include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
 

@@ -9,12 +9,12 @@ namespace {
 
 constexpr int kHuAnswer = 98;
 
-int pengCodeOf(int kind) {
+int PengCodeOf(int kind) {
     return kind > 10 ? 202 : 206;
 }
 
 // Copies of `kind` the human holds in hand.
-int heldInHand(const GameState& s, int kind) {
+int HeldInHand(const GameState& s, int kind) {
     int n = 0;
     for (const CardSlot& c : s.Hand[1][kind]) {
         n += c.State == 8 ? 1 : 0;
@@ -22,13 +22,13 @@ int heldInHand(const GameState& s, int kind) {
     return n;
 }
 
-void showPanel(GameState& s) {
+void ShowPanel(GameState& s) {
     s.controls.Pic吃碰胡.Visible = true;
 }
 
 // Serves events until the human answers the panel; the computer playing for the human answers
 // after the next serving of events.
-void waitForAnswer(Game& t) {
+void WaitForAnswer(Game& t) {
     GameState& s = t.s;
     bool served = false;
     bool computerAnswered = false;
@@ -42,8 +42,8 @@ void waitForAnswer(Game& t) {
 }
 
 // The human's 碰: every copy of the kind in the kept arrangement joins the group.
-int choosePeng(GameState& s, int kind) {
-    const int code = pengCodeOf(kind);
+int ChoosePeng(GameState& s, int kind) {
+    const int code = PengCodeOf(kind);
     for (CardSlot& c : s.WorkHand2[kind]) {
         if (c.State == 7 || c.State == 8) {
             c.Code = code;
@@ -54,7 +54,7 @@ int choosePeng(GameState& s, int kind) {
 
 // The human's 吃 pick runs in the card handler; it ends by clearing ChiStep, with CurCode the
 // group the card joined (0 when cancelled). The pick's group codes replace the kept ones.
-int pickChi(Game& t) {
+int PickChi(Game& t) {
     GameState& s = t.s;
     s.ChiStep = 1;
     s.controls.txt吃牌信息.Visible = true;
@@ -68,15 +68,15 @@ int pickChi(Game& t) {
     return s.CurCode;
 }
 
-int askWin(Game& t, int answer) {
+int AskWin(Game& t, int answer) {
     GameState& s = t.s;
     TableControls& c = s.controls;
     c.胡牌按钮.Enabled = true;
     c.吃牌按钮.Enabled = false;
     c.碰牌按钮.Enabled = false;
-    showPanel(s);
+    ShowPanel(s);
     t.svc.pointer.confine(s.ChoiceClipRect);
-    waitForAnswer(t);
+    WaitForAnswer(t);
     if (s.Answer == PanelAnswer::Win || s.AutoPlay) {
         answer = kHuAnswer;
     }
@@ -86,18 +86,18 @@ int askWin(Game& t, int answer) {
     return answer;
 }
 
-int askChiPeng(Game& t, int answer) {
+int AskChiPeng(Game& t, int answer) {
     GameState& s = t.s;
     TableControls& c = s.controls;
     const int kind = KindInPlay(s);
-    c.碰牌按钮.Enabled = !s.ChouFlags[1][kind] && heldInHand(s, kind) == 2;
+    c.碰牌按钮.Enabled = !s.ChouFlags[1][kind] && HeldInHand(s, kind) == 2;
     c.吃牌按钮.Enabled = true;
-    showPanel(s);
-    waitForAnswer(t);
+    ShowPanel(s);
+    WaitForAnswer(t);
     if (s.Answer == PanelAnswer::Peng) {
-        answer = choosePeng(s, kind);
+        answer = ChoosePeng(s, kind);
     } else if (s.Answer == PanelAnswer::Chi) {
-        answer = pickChi(t);
+        answer = PickChi(t);
     } else if (s.AutoPlay) {
         answer = s.CurCode;
     } else if (s.Answer == PanelAnswer::Pass) {
@@ -108,20 +108,20 @@ int askChiPeng(Game& t, int answer) {
     return answer;
 }
 
-int askPeng(Game& t, int answer) {
+int AskPeng(Game& t, int answer) {
     GameState& s = t.s;
     TableControls& c = s.controls;
     const int kind = KindInPlay(s);
-    if (heldInHand(s, kind) != 2) {
+    if (HeldInHand(s, kind) != 2) {
         return answer;
     }
     c.吃牌按钮.Enabled = false;
     c.碰牌按钮.Enabled = true;
-    showPanel(s);
+    ShowPanel(s);
     t.svc.pointer.confine(s.ChoiceClipRect);
-    waitForAnswer(t);
+    WaitForAnswer(t);
     if (s.Answer == PanelAnswer::Peng) {
-        answer = choosePeng(s, kind);
+        answer = ChoosePeng(s, kind);
     } else if (!s.AutoPlay) {
         answer = 0;
     }
@@ -129,7 +129,7 @@ int askPeng(Game& t, int answer) {
 }
 
 // The answer has been given: nothing of the panel stays in the way.
-void closePanel(Game& t) {
+void ClosePanel(Game& t) {
     TableControls& c = t.s.controls;
     c.摸牌按钮.Visible = false;
     c.Pic吃碰胡.Visible = false;
@@ -137,18 +137,18 @@ void closePanel(Game& t) {
 }
 
 // A disabled button, or one on the hidden panel, takes no mouse events.
-bool buttonTakesClicks(const GameState& s, const Control& button) {
+bool ButtonTakesClicks(const GameState& s, const Control& button) {
     return s.controls.Pic吃碰胡.Visible && button.Visible && button.Enabled;
 }
 
 // The 吃 and 碰 buttons: a left click chooses, any other button passes.
-void chooseTake(Game& t, const PanelMouse& m, PanelAnswer take) {
+void ChooseTake(Game& t, const PanelMouse& m, PanelAnswer take) {
     GameState& s = t.s;
     Delay(t.svc.pump, 0.2);
     AnswerPanel(s, m.Button == 1 ? take : PanelAnswer::Pass);
     s.controls.吃牌按钮.Enabled = false;
     s.controls.碰牌按钮.Enabled = false;
-    closePanel(t);
+    ClosePanel(t);
 }
 
 }  // namespace
@@ -158,13 +158,13 @@ int AskHuman(Game& t, HumanQuestion question) {
     int answer = s.CurCode;
     switch (question) {
         case HumanQuestion::是否胡牌:
-            answer = askWin(t, answer);
+            answer = AskWin(t, answer);
             break;
         case HumanQuestion::吃碰:
-            answer = askChiPeng(t, answer);
+            answer = AskChiPeng(t, answer);
             break;
         case HumanQuestion::碰牌:
-            answer = askPeng(t, answer);
+            answer = AskPeng(t, answer);
             break;
     }
     s.Answer.reset();
@@ -185,28 +185,28 @@ void Pic吃碰胡_MouseDown(Game& t, const PanelMouse& m) {
     AnswerPanel(s, PanelAnswer::Pass);
     s.controls.吃牌按钮.Enabled = false;
     s.controls.碰牌按钮.Enabled = false;
-    closePanel(t);
+    ClosePanel(t);
 }
 
 void 胡牌按钮_MouseDown(Game& t, const PanelMouse& m) {
     GameState& s = t.s;
-    if (!buttonTakesClicks(s, s.controls.胡牌按钮)) {
+    if (!ButtonTakesClicks(s, s.controls.胡牌按钮)) {
         return;
     }
     Delay(t.svc.pump, 0.2);
     AnswerPanel(s, m.Button == 1 ? PanelAnswer::Win : PanelAnswer::Pass);
-    closePanel(t);
+    ClosePanel(t);
 }
 
 void 吃牌按钮_MouseDown(Game& t, const PanelMouse& m) {
-    if (buttonTakesClicks(t.s, t.s.controls.吃牌按钮)) {
-        chooseTake(t, m, PanelAnswer::Chi);
+    if (ButtonTakesClicks(t.s, t.s.controls.吃牌按钮)) {
+        ChooseTake(t, m, PanelAnswer::Chi);
     }
 }
 
 void 碰牌按钮_MouseDown(Game& t, const PanelMouse& m) {
-    if (buttonTakesClicks(t.s, t.s.controls.碰牌按钮)) {
-        chooseTake(t, m, PanelAnswer::Peng);
+    if (ButtonTakesClicks(t.s, t.s.controls.碰牌按钮)) {
+        ChooseTake(t, m, PanelAnswer::Peng);
     }
 }
 

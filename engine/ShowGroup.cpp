@@ -1,25 +1,25 @@
 #include "engine/Engine.h"
-#include "engine/ShowGroupSteps.h"
+#include "engine/GroupLaying.h"
 #include "engine/WonHand.h"
 
 namespace korvel {
 
 namespace showgroup {
 
-CardSprite& sprite(Game& t, int card) {
+CardSprite& Sprite(Game& t, int card) {
     checkCard(card);
     return t.s.controls.cmdCARD[card];
 }
 
-void prepareLaidCard(Game& t, int card, CardPicture picture) {
-    CardSprite& c = sprite(t, card);
+void PrepareLaidCard(Game& t, int card, CardPicture picture) {
+    CardSprite& c = Sprite(t, card);
     c.Picture = picture;
     c.Enabled = true;
     t.s.controls.bringToFront(card);
     c.Tag = CardTag::亮出;
 }
 
-void placeLaidCard(Game& t, int seat, int card, bool won) {
+void PlaceLaidCard(Game& t, int seat, int card, bool won) {
     if (won) {
         WonHandPlaceCard(t, card);
         return;
@@ -29,7 +29,7 @@ void placeLaidCard(Game& t, int seat, int card, bool won) {
     AdvanceMeldCursor(t.s, seat);
 }
 
-void closeUpRow(Game& t, int seat, int card, bool refront, bool fromSpot) {
+void CloseUpRow(Game& t, int seat, int card, bool refront, bool fromSpot) {
     checkSeat(seat);
     SlotRow& row = t.s.SlotTable[seat];
     TakeOutOfRow(row, card, fromSpot, [&](int shifted, int slot) {
@@ -47,7 +47,7 @@ namespace {
 using namespace showgroup;
 
 // Puts the current seat's row back in place after a cancelled or restarted 吃 pick.
-void restoreRow(Game& t) {
+void RestoreRow(Game& t) {
     GameState& s = t.s;
     s.CurCode = 0;
     checkSeat(s.CurSeat);
@@ -55,26 +55,26 @@ void restoreRow(Game& t) {
     for (int i = 1; i <= 20; ++i) {
         if (row[i].Card != 0) {
             MoveCard(t, CardMotion::快速, row[i].Card, row[i].Left, row[i].Top);
-            sprite(t, row[i].Card).Tag = CardTag::Normal;
+            Sprite(t, row[i].Card).Tag = CardTag::Normal;
         }
     }
 }
 
-std::vector<int> layFamily(Game& t, bool won) {
+std::vector<int> LayFamily(Game& t, bool won) {
     switch (FamilyOf(t.s.CurCode)) {
         case GroupFamily::PaoTi:
-            return layPaoTi(t, won);
+            return LayPaoTi(t, won);
         case GroupFamily::PengWei:
-            return layPengWei(t, won);
+            return LayPengWei(t, won);
         case GroupFamily::Chi:
-            return layChi(t, won);
+            return LayChi(t, won);
         case GroupFamily::None:
             break;
     }
     return {};
 }
 
-void layGroup(Game& t) {
+void LayGroup(Game& t) {
     GameState& s = t.s;
     s.controls.Pic吃碰胡.Visible = false;
     s.controls.摸牌按钮.Visible = false;
@@ -83,7 +83,7 @@ void layGroup(Game& t) {
     }
     s.CurSource = 1;
     if (s.StatusText == TableStatus::开局) {
-        openingReveal(t);
+        OpeningReveal(t);
         return;
     }
     if (s.AbortFlag) {
@@ -93,7 +93,7 @@ void layGroup(Game& t) {
     const int seat = s.CurSeat;
     const int code = s.CurCode;
     const bool won = s.StatusText == TableStatus::胡牌;
-    const std::vector<int> laid = layFamily(t, won);
+    const std::vector<int> laid = LayFamily(t, won);
     if (!laid.empty()) {
         t.observer->onLay(s, seat, code, laid);
     }
@@ -106,10 +106,10 @@ void layGroup(Game& t) {
 
 void ShowGroup(Game& t, ShowGroupMode mode) {
     if (mode == ShowGroupMode::复原) {
-        restoreRow(t);
+        RestoreRow(t);
         return;
     }
-    layGroup(t);
+    LayGroup(t);
 }
 
 }  // namespace korvel

@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/ShowGroupSteps.h"
+#include "engine/GroupLaying.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 // All four copies of the kind go down together: a 提 face down but the current card, a 跑
 // face up.
-std::vector<int> layWholeKind(Game& t, int k, bool won) {
+std::vector<int> LayWholeKind(Game& t, int k, bool won) {
     GameState& s = t.s;
     const int seat = s.CurSeat;
     std::vector<int> laid;
@@ -19,11 +19,11 @@ std::vector<int> layWholeKind(Game& t, int k, bool won) {
             continue;
         }
         const bool faceDown = isTiCode(s.CurCode) && card != s.CurCard;
-        prepareLaidCard(t, card, faceDown ? CardPicture::back() : CardPicture::greyFace(k));
-        placeLaidCard(t, seat, card, won);
+        PrepareLaidCard(t, card, faceDown ? CardPicture::back() : CardPicture::greyFace(k));
+        PlaceLaidCard(t, seat, card, won);
         s.Hand[seat][k][copy].State = 1;
         if (card != s.CurCard) {
-            closeUpRow(t, seat, card, true, false);
+            CloseUpRow(t, seat, card, true, false);
         }
         laid.push_back(card);
     }
@@ -33,21 +33,21 @@ std::vector<int> layWholeKind(Game& t, int k, bool won) {
 
 // The fourth card joins the seat's 碰 or 偎 already on the table, beside its third card. A 跑
 // turns a face-down 偎 face up; a 提 leaves it as it lies.
-std::vector<int> layFourthCard(Game& t, int k) {
+std::vector<int> LayFourthCard(Game& t, int k) {
     GameState& s = t.s;
     KindCopies& copies = s.Hand[s.CurSeat][k];
     if (isPaoCode(s.CurCode)) {
         for (int copy = 1; copy <= 3; ++copy) {
             if (copies[copy].Card != 0) {
-                sprite(t, copies[copy].Card).Picture = CardPicture::greyFace(k);
+                Sprite(t, copies[copy].Card).Picture = CardPicture::greyFace(k);
             }
         }
     }
     const CardSprite& third =
-        copies[3].Card != 0 ? sprite(t, copies[3].Card) : sprite(t, s.CurCard);
+        copies[3].Card != 0 ? Sprite(t, copies[3].Card) : Sprite(t, s.CurCard);
     const int left = nearest(third.Left + 0.6 * s.CardStepX);
     const int top = third.Top;
-    CardSprite& card = sprite(t, s.CurCard);
+    CardSprite& card = Sprite(t, s.CurCard);
     card.Picture = CardPicture::greyFace(k);
     card.Enabled = true;
     MoveCard(t, CardMotion::动画, s.CurCard, left, top);
@@ -63,20 +63,20 @@ std::vector<int> layFourthCard(Game& t, int k) {
 
 }  // namespace
 
-std::vector<int> layPaoTi(Game& t, bool won) {
+std::vector<int> LayPaoTi(Game& t, bool won) {
     GameState& s = t.s;
     s.LastMeldText = LastMeld::跑提偎;
     const int k = KindInPlay(s);
     checkSeat(s.CurSeat);
     std::vector<int> laid =
-        s.Hand[s.CurSeat][k][1].State != 1 ? layWholeKind(t, k, won) : layFourthCard(t, k);
+        s.Hand[s.CurSeat][k][1].State != 1 ? LayWholeKind(t, k, won) : LayFourthCard(t, k);
     if (s.StatusText != TableStatus::胡牌) {
         s.CurCode = 0;
     }
     return laid;
 }
 
-std::vector<int> layPengWei(Game& t, bool won) {
+std::vector<int> LayPengWei(Game& t, bool won) {
     GameState& s = t.s;
     const int k = KindInPlay(s);
     const int seat = s.CurSeat;
@@ -91,15 +91,15 @@ std::vector<int> layPengWei(Game& t, bool won) {
             continue;
         }
         s.LastMeldText = wei ? LastMeld::跑提偎 : LastMeld::吃牌;
-        prepareLaidCard(t, card, wei ? CardPicture::back() : CardPicture::greyFace(k));
+        PrepareLaidCard(t, card, wei ? CardPicture::back() : CardPicture::greyFace(k));
         // A seen 偎 always shows the card of copy slot 3, whichever copy is being laid.
         if (seen && copies[3].Card != 0) {
-            sprite(t, copies[3].Card).Picture = CardPicture::greyFace(k);
+            Sprite(t, copies[3].Card).Picture = CardPicture::greyFace(k);
         }
-        placeLaidCard(t, seat, card, won);
+        PlaceLaidCard(t, seat, card, won);
         copies[copy].State = 1;
         if (card != s.CurCard) {
-            closeUpRow(t, seat, card, false, false);
+            CloseUpRow(t, seat, card, false, false);
         }
         laid.push_back(card);
     }
@@ -107,7 +107,7 @@ std::vector<int> layPengWei(Game& t, bool won) {
     return laid;
 }
 
-std::vector<int> layChi(Game& t, bool won) {
+std::vector<int> LayChi(Game& t, bool won) {
     GameState& s = t.s;
     s.LastMeldText = LastMeld::吃牌;
     const int k = KindInPlay(s);
@@ -121,11 +121,11 @@ std::vector<int> layChi(Game& t, bool won) {
             if (copies[copy].Code != s.CurCode || copies[copy].State == 1 || card == 0) {
                 continue;
             }
-            prepareLaidCard(t, card, CardPicture::greyFace(v));
-            placeLaidCard(t, seat, card, won);
+            PrepareLaidCard(t, card, CardPicture::greyFace(v));
+            PlaceLaidCard(t, seat, card, won);
             copies[copy].State = 1;
             if (card != s.CurCard) {
-                closeUpRow(t, seat, card, false, false);
+                CloseUpRow(t, seat, card, false, false);
             }
             laid.push_back(card);
             break;

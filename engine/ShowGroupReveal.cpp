@@ -1,11 +1,11 @@
 #include "engine/Engine.h"
-#include "engine/ShowGroupSteps.h"
+#include "engine/GroupLaying.h"
 
 namespace korvel::showgroup {
 
 // The opening reveal counts each dealt 提 in PaoCount; a second one puts the seat into the
 // skip state 10 (a third keeps it there).
-void openingReveal(Game& t) {
+void OpeningReveal(Game& t) {
     GameState& s = t.s;
     for (int seat = 1; seat <= kSeats; ++seat) {
         for (int kind = 1; kind <= kKinds; ++kind) {
@@ -23,13 +23,13 @@ void openingReveal(Game& t) {
                 if (card == 0) {
                     continue;
                 }
-                prepareLaidCard(t, card,
+                PrepareLaidCard(t, card,
                                 copy < 4 ? CardPicture::back() : CardPicture::greyFace(kind));
                 MoveCard(t, CardMotion::动画, card, s.MeldCursor[seat].Left,
                          s.MeldCursor[seat].Top);
                 copies[copy].State = 1;
                 AdvanceMeldCursor(s, seat);
-                closeUpRow(t, seat, card, true, true);
+                CloseUpRow(t, seat, card, true, true);
                 laid.push_back(card);
             }
             ApplyGroupGap(s, seat, GroupFamily::PaoTi);

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/HandSlots.h"
 #include "engine/SeatDecision.h"
-#include "engine/StepOps.h"
 #include "engine/TakeWin.h"
+#include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
 
 namespace korvel::playstep {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SeatDecision.h"
-#include "engine/StepOps.h"
+#include "engine/TurnOpLists.h"
 
 namespace korvel {
 

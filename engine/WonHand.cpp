@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ShowGroupRules.h"
-#include "engine/WonHandSteps.h"
+#include "engine/WonHandDisplay.h"
 #include "platform/Numeric.h"
 
 namespace korvel {
@@ -10,7 +10,7 @@ namespace korvel {
 namespace {
 
 // The win goes on top of the record list, which comes into view.
-void recordWin(GameState& s) {
+void RecordWin(GameState& s) {
     s.胡牌数 = s.胡牌数 + 1;
     ComboControl& record = s.controls.Cbo胡牌记录;
     record.Caption = s.胡牌类型;
@@ -20,7 +20,7 @@ void recordWin(GameState& s) {
 }
 
 // The winner gains twice the hand's 囤, each other seat pays it once.
-void settle(GameState& s) {
+void Settle(GameState& s) {
     const int winner = s.DealerSeat;
     if (winner < 1 || winner > kSeats) {
         return;
@@ -37,9 +37,9 @@ void settle(GameState& s) {
 
 void WonHandRecord(Game& t) {
     GameState& s = t.s;
-    recordWin(s);
+    RecordWin(s);
     t.observer->onWin(s, s.DealerSeat);
-    settle(s);
+    Settle(s);
     t.observer->onSettle(s);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/WonHandSteps.h"
+#include "engine/WonHandDisplay.h"
 #include "engine/Engine.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
@@ -7,15 +7,15 @@ namespace korvel::wonhand {
 
 namespace {
 
-bool isPairCode(int code) {
+bool IsPairCode(int code) {
     return code == 701 || code == 702;
 }
-bool isFourCode(int code) {
+bool IsFourCode(int code) {
     return code >= 101 && code <= 104;
 }
 
 // Flies the card to the next free place of the win row with `picture` and moves the place on.
-void intoWinRow(Game& t, int card, CardPicture picture) {
+void IntoWinRow(Game& t, int card, CardPicture picture) {
     GameState& s = t.s;
     MoveCard(t, CardMotion::动画, card, s.WinRow.Left, s.WinRow.Top);
     CardSprite& sprite = s.controls.cmdCARD[card];
@@ -24,7 +24,7 @@ void intoWinRow(Game& t, int card, CardPicture picture) {
     s.WinRow.Left = s.WinRow.Left + nearest(1.2 * kCardBackWidth);
 }
 
-void resetRound(GameState& s, int stake) {
+void ResetRound(GameState& s, int stake) {
     s.DealerSeat = 1;
     s.StepText = TableStep::开牌;
     s.StatusText = TableStatus::开局;
@@ -46,17 +46,17 @@ std::vector<int> KindPass(Game& t) {
         if (copy.Card == 0) {
             continue;
         }
-        if (isPairCode(copy.Code)) {
-            intoWinRow(t, copy.Card, CardPicture::face(k));
+        if (IsPairCode(copy.Code)) {
+            IntoWinRow(t, copy.Card, CardPicture::face(k));
             s.controls.cmdCARD[copy.Card].Tag = CardTag::亮出;
             placed.push_back(copy.Card);
             break;
         }
         if (s.CurCode == 203 || s.CurCode == 204) {
-            intoWinRow(t, copy.Card, CardPicture::back());
+            IntoWinRow(t, copy.Card, CardPicture::back());
             placed.push_back(copy.Card);
-        } else if (isFourCode(copy.Code)) {
-            intoWinRow(t, copy.Card, CardPicture::face(k));
+        } else if (IsFourCode(copy.Code)) {
+            IntoWinRow(t, copy.Card, CardPicture::face(k));
             placed.push_back(copy.Card);
         }
     }
@@ -100,7 +100,7 @@ void EndRoundIfBroke(Game& t) {
     ComboControl& record = s.controls.Cbo胡牌记录;
     record.Items.insert(record.Items.begin(), line);
     record.Caption = line;
-    resetRound(s, stake);
+    ResetRound(s, stake);
     t.observer->onRound(s);
 }
 
