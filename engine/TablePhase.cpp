@@ -1,45 +1,32 @@
 #include "engine/TablePhase.h"
 
+#include <array>
+#include <cstddef>
+
 namespace korvel {
 
+namespace {
+
+// In the order of the enumerators.
+constexpr std::array<std::string_view, 6> kStatusNames{"新游戏", "开局", "闲",
+                                                       "忙",     "胡牌", "退出"};
+constexpr std::array<std::string_view, 8> kStepNames{"新游戏",   "发牌", "开牌",     "出手中牌",
+                                                     "出摸进牌", "摸牌", "摸起粑块", "臭庄"};
+
+template <std::size_t N, typename E>
+std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
+    const auto i = static_cast<std::size_t>(value);
+    return i < N ? names[i] : std::string_view{};
+}
+
+}  // namespace
+
 std::string_view StatusName(TableStatus status) {
-    switch (status) {
-        case TableStatus::新游戏:
-            return "新游戏";
-        case TableStatus::开局:
-            return "开局";
-        case TableStatus::闲:
-            return "闲";
-        case TableStatus::忙:
-            return "忙";
-        case TableStatus::胡牌:
-            return "胡牌";
-        case TableStatus::退出:
-            return "退出";
-    }
-    return "";
+    return NameOf(kStatusNames, status);
 }
 
 std::string_view StepName(TableStep step) {
-    switch (step) {
-        case TableStep::新游戏:
-            return "新游戏";
-        case TableStep::发牌:
-            return "发牌";
-        case TableStep::开牌:
-            return "开牌";
-        case TableStep::出手中牌:
-            return "出手中牌";
-        case TableStep::出摸进牌:
-            return "出摸进牌";
-        case TableStep::摸牌:
-            return "摸牌";
-        case TableStep::摸起粑块:
-            return "摸起粑块";
-        case TableStep::臭庄:
-            return "臭庄";
-    }
-    return "";
+    return NameOf(kStepNames, step);
 }
 
 }  // namespace korvel

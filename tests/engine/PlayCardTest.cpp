@@ -5,6 +5,7 @@
 #include "engine/ComputerChoice.h"
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/TurnState.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
@@ -41,11 +42,7 @@ struct PlayCardFixture : ::testing::Test {
         s.CurCard = 80;
         s.CurSource = 1;
     }
-    void seatToAct(int seat) {
-        s.CurSeat = seat;
-        s.NextSeat = seat % 3 + 1;
-        s.PrevSeat = s.NextSeat % 3 + 1;
-    }
+    void seatToAct(int seat) { SetCurSeat(s, seat); }
     const CardSprite& card(int c) const { return s.controls.cmdCARD[c]; }
     bool waveContains(const std::string& name) const {
         return std::any_of(tt.waves.calls.begin(), tt.waves.calls.end(), [&](const SoundCall& c) {

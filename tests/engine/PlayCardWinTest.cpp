@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/TurnState.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
@@ -37,9 +38,7 @@ struct PlayCardWinFixture : ::testing::Test {
         s.DealerSeat = 3;
     }
     void winningHand(int seat) {
-        s.CurSeat = seat;
-        s.NextSeat = seat % 3 + 1;
-        s.PrevSeat = s.NextSeat % 3 + 1;
+        SetCurSeat(s, seat);
         hands.set(seat, "11x4:101@1 12x4:101@1 13x3:201");
         s.CurCard = s.Hand[seat][12][4].Card;
         s.CurSource = 1;

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "engine/TurnState.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
@@ -77,11 +78,7 @@ struct TurnTable {
         tt.pump.setIdleHandler([this] { answer(); });
     }
 
-    void seats(int cur) {
-        s.CurSeat = cur;
-        s.NextSeat = cur % 3 + 1;
-        s.PrevSeat = s.NextSeat % 3 + 1;
-    }
+    void seats(int cur) { SetCurSeat(s, cur); }
     // `prev` has just played a card of `kind` from its hand; the turn has passed.
     int played(int prev, int kind) {
         const int card = hands.setCurrent(kind, 6);

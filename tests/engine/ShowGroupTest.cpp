@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/TurnState.h"
 #include "engine/headless/HeadlessTable.h"
 #include "tests/engine/ShowGroupTestTable.h"
 #include "tests/support/HandFixture.h"
@@ -37,11 +38,7 @@ struct ShowGroupFixture : ::testing::Test {
         s.StatusText = TableStatus::忙;
         seatToAct(1);
     }
-    void seatToAct(int seat) {
-        s.CurSeat = seat;
-        s.NextSeat = seat % 3 + 1;
-        s.PrevSeat = s.NextSeat % 3 + 1;
-    }
+    void seatToAct(int seat) { SetCurSeat(s, seat); }
     // The card in play, entered in the seat's hand with the group's code.
     int current(int seat, int kind, int code, int state) {
         const int card = hands.setCurrent(kind, state);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/TurnState.h"
 #include "engine/WonHand.h"
 #include "engine/headless/HeadlessTable.h"
 #include "platform/Numeric.h"
@@ -46,9 +47,7 @@ struct WonHandFixture : ::testing::Test {
         s.StatusText = TableStatus::胡牌;
         s.DealerSeat = seat;
         s.HandTun = tun;
-        s.CurSeat = seat;
-        s.NextSeat = seat % 3 + 1;
-        s.PrevSeat = s.NextSeat % 3 + 1;
+        SetCurSeat(s, seat);
         ShowGroup(tt.table, ShowGroupMode::吃牌);
     }
     // A won 碰 of kind 5 by `seat`, its three cards on the table's current-card state.
@@ -206,9 +205,8 @@ TEST_F(WonHandFixture, BrokeSeatEndsTheRoundAfterTheDialog) {
         st.CurCode = 206;
         r.layRow(k.winner);
         st.StatusText = TableStatus::胡牌;
-        st.DealerSeat = st.CurSeat = k.winner;
-        st.NextSeat = k.winner % 3 + 1;
-        st.PrevSeat = st.NextSeat % 3 + 1;
+        st.DealerSeat = k.winner;
+        SetCurSeat(st, k.winner);
         st.HandTun = 4;
         ShowGroup(fresh.table, ShowGroupMode::吃牌);
         ASSERT_EQ(saw.size(), 1u);
