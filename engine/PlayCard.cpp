@@ -91,6 +91,19 @@ void CloseUpAfterPlay(Game& t) {
     }
 }
 
+// The human's card, or the computer's (also when the human hands the choice over); empty when
+// the seat has no card it may give up.
+std::optional<ChosenCopy> CardToPlay(Game& t) {
+    GameState& s = t.s;
+    s.AutoDiscard = false;
+    if (HumanDecides(s, s.CurSeat)) {
+        if (auto pick = WaitForHumanCard(t)) {
+            return pick;
+        }
+    }
+    return ComputerChoice(s);
+}
+
 void PlayFromHand(Game& t) {
     GameState& s = t.s;
     checkSeat(s.CurSeat);
@@ -102,14 +115,7 @@ void PlayFromHand(Game& t) {
         PassTurn(s);
         return;
     }
-    s.AutoDiscard = false;
-    std::optional<ChosenCopy> pick;
-    if (HumanDecides(s, s.CurSeat)) {
-        pick = WaitForHumanCard(t);
-    }
-    if (!pick) {
-        pick = ComputerChoice(s);
-    }
+    const std::optional<ChosenCopy> pick = CardToPlay(t);
     if (!pick) {
         s.DealerSeat = s.CurSeat;
         return;

@@ -257,37 +257,37 @@ TEST_F(PlayCardHumanFixture, WaitsForTheTaggedCardAndPlaysItWithItsCode) {
     EXPECT_TRUE(rows.rowInPlace(1));
 }
 
-TEST_F(PlayCardHumanFixture, ThePlayPromptHandsTheChoiceToTheComputer) {
-    tt.pump.setIdleHandler([&] {
-        if (s.WaitDiscard && s.controls.自动出牌按钮.Visible) {
-            tt.pump.post([&] { 自动出牌按钮_Click(tt.table); });
-        }
-    });
-    PlayCard(tt.table, PlayCardAction::出手中牌);
-    expectPlayed(1, 3, 1);
-    EXPECT_FALSE(s.WaitDiscard);
-}
+// Every way the human hands the choice to the computer: the play prompt, AutoPlay switched on
+// during the wait, AutoPlay on before the play (then there is no wait at all).
+enum class HandOver { PlayPrompt, AutoPlayDuringTheWait, AutoPlayBefore };
 
-TEST_F(PlayCardHumanFixture, SwitchingOnAutoPlayEndsTheWait) {
+class HandOverTest : public PlayCardHumanFixture, public ::testing::WithParamInterface<HandOver> {};
+
+TEST_P(HandOverTest, TheComputerPlaysTheHumansCard) {
+    const HandOver way = GetParam();
+    s.AutoPlay = way == HandOver::AutoPlayBefore;
+    bool waited = false;
     tt.pump.setIdleHandler([&] {
-        if (s.WaitDiscard && !s.AutoPlay) {
+        waited = waited || s.WaitDiscard;
+        if (!s.WaitDiscard || s.AutoPlay) {
+            return;
+        }
+        if (way == HandOver::PlayPrompt && s.controls.自动出牌按钮.Visible) {
+            tt.pump.post([&] { 自动出牌按钮_Click(tt.table); });
+        } else if (way == HandOver::AutoPlayDuringTheWait) {
             tt.pump.post([&] { s.AutoPlay = true; });  // the toolbar's switch
         }
     });
     PlayCard(tt.table, PlayCardAction::出手中牌);
     expectPlayed(1, 3, 1);
+    EXPECT_EQ(waited, way != HandOver::AutoPlayBefore);
     EXPECT_FALSE(s.WaitDiscard);
     EXPECT_FALSE(s.controls.自动出牌按钮.Visible);
 }
 
-TEST_F(PlayCardHumanFixture, UnderAutoPlayTheComputerChoosesWithoutAWait) {
-    s.AutoPlay = true;
-    bool waited = false;
-    tt.pump.setIdleHandler([&] { waited = waited || s.WaitDiscard; });
-    PlayCard(tt.table, PlayCardAction::出手中牌);
-    expectPlayed(1, 3, 1);
-    EXPECT_FALSE(waited);
-}
+INSTANTIATE_TEST_SUITE_P(Ways, HandOverTest,
+                         ::testing::Values(HandOver::PlayPrompt, HandOver::AutoPlayDuringTheWait,
+                                           HandOver::AutoPlayBefore));
 
 // --- A drawn card left, and the other actions ------------------------------------------------
 
