@@ -226,6 +226,7 @@ void NewPlayerDialog::runCallback(int result) {
 
 void NewPlayerDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // scaled to the desktop
     if (background_.isNull()) {
         paintPlainBackground(p);
     } else {

@@ -239,6 +239,7 @@ void OptionsDialog::runCallback(int result) {
 
 void OptionsDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // scaled to the desktop
     if (background_.isNull()) {
         paintPlainBackground(p);
     } else {

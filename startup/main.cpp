@@ -2,10 +2,11 @@
 #include <QApplication>
 
 #include "platform/qt/FontSubstitution.h"
+#include "platform/qt/GameScreen.h"
 #include "startup/ui/App.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const auto application = korvel::makeGameApplication(argc, argv);
     QApplication::setApplicationName("Korvel");
     korvel::installFontSubstitutions();
     korvel::App app;

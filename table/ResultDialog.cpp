@@ -180,6 +180,7 @@ void ResultDialog::done(int result) {
 
 void ResultDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // scaled to the desktop
     if (background_.isNull()) {
         paintPlainSheet(p);
     } else {

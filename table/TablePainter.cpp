@@ -224,6 +224,8 @@ TableSnapshot TableSnapshot::of(const GameState& s) {
 void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures,
                 const QRect& dirty) {
     p.setClipRect(dirty);
+    // The pictures are stretched smoothly when the game screen is scaled to the desktop.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(QRect(0, 0, 800, 600), pictures.background());
     const TableControls& c = s.controls;
     drawPortraits(p, dirty, s, pictures);

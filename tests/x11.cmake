@@ -16,3 +16,27 @@ foreach(area IN ITEMS table dialogs app)
                          ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   endif()
 endforeach()
+
+# The game screen under X at scale 1 (800 x 600) and 1.8 (1920 x 1080, letterboxed): real cursor
+# warps and moves in the desktop's pixels, and the whole program's screenshots at each scale
+# (screenshots/xcb/...).
+foreach(desktop IN ITEMS 800x600 1920x1080)
+  foreach(area IN ITEMS platform table app)
+    if(NOT TARGET test_${area})
+      continue()
+    endif()
+    set(filter "ScaledTable.*:*OnX11*")
+    set(lock)
+    if(area STREQUAL "platform")
+      set(filter "GameScreen.*:QtPointer.*")
+    elseif(area STREQUAL "app")
+      set(filter "WayIn.*:EndToEnd.PlaysHands*:*OnX11*")
+      set(lock RESOURCE_LOCK program-folder)
+    endif()
+    add_test(NAME x11.${area}.${desktop}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/x11-run $<TARGET_FILE:test_${area}>
+                     --gtest_filter=${filter})
+    set_tests_properties(x11.${area}.${desktop} PROPERTIES LABELS x11 TIMEOUT 600 ${lock}
+                         ENVIRONMENT "SDL_AUDIODRIVER=dummy;KORVEL_X11_SCREEN=${desktop}")
+  endforeach()
+endforeach()

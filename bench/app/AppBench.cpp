@@ -15,6 +15,7 @@
 #include "bench/app/ChildProcess.h"
 #include "bench/app/TableDriver.h"
 #include "platform/qt/FontSubstitution.h"
+#include "platform/qt/GameScreen.h"
 #include "startup/ui/App.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr double kMemoryGoalMb = 120;
 
 // Child: the program as main starts it; prints "menu" once the menu has been shown.
 int childMenu(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const auto application = makeGameApplication(argc, argv);
     QApplication::setApplicationName("Korvel");
     installFontSubstitutions();
     App app;
@@ -48,7 +49,7 @@ int childMenu(int argc, char** argv) {
 // Child: the way to the table by the handlers the clicks reach, then `hands` hands with the
 // computer playing for the human (A again after every deal, which switches it off), then Esc.
 int childGame(int argc, char** argv, int hands) {
-    QApplication application(argc, argv);
+    const auto application = makeGameApplication(argc, argv);
     installFontSubstitutions();
     AppOptions options;
     options.speed = kGameSpeed;

@@ -25,6 +25,7 @@
 #include "bench/app/TableDriver.h"
 #include "platform/RecordingSound.h"
 #include "platform/qt/FontSubstitution.h"
+#include "platform/qt/GameScreen.h"
 #include "startup/ui/App.h"
 
 namespace {
@@ -62,7 +63,7 @@ long residentKb() {
 // Child: to the table at the game's own pace, then nothing while the table waits for the
 // human; prints "cpu F" (cores) and "wakeups W" (a second) for `seconds` of that wait.
 int childIdle(int argc, char** argv, int seconds, bool sound) {
-    QApplication application(argc, argv);
+    const auto application = makeGameApplication(argc, argv);
     installFontSubstitutions();
     AppOptions options;
     options.silent = !sound;
@@ -99,7 +100,7 @@ int childIdle(int argc, char** argv, int seconds, bool sound) {
 // which switches it off), then Esc; prints "early KB" after hand 10 and "late KB" after the
 // last hand.
 int childMemory(int argc, char** argv, int hands) {
-    QApplication application(argc, argv);
+    const auto application = makeGameApplication(argc, argv);
     installFontSubstitutions();
     AppOptions options;
     options.speed = kGameSpeed;

@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/DisplayMode.h"
@@ -53,12 +51,8 @@ class QtPointer::Fence : public QObject {
     }
 
     static void resend(QObject* receiver, const QMouseEvent& move, const QPoint& global) {
-        QPointF local = global;
-        if (auto* widget = qobject_cast<QWidget*>(receiver)) {
-            local = widget->mapFromGlobal(QPointF(global));
-        } else if (auto* window = qobject_cast<QWindow*>(receiver)) {
-            local = window->mapFromGlobal(QPointF(global));
-        }
+        // The receiver's own coordinates lie as far from the global ones as in the real move.
+        const QPointF local = move.position() + (QPointF(global) - move.globalPosition());
         QMouseEvent kept(QEvent::MouseMove, local, QPointF(global), move.button(), move.buttons(),
                          move.modifiers(), move.pointingDevice());
         QCoreApplication::sendEvent(receiver, &kept);

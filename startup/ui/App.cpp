@@ -114,7 +114,8 @@ App::App(AppOptions options)
       pointer_(std::make_unique<QtPointer>(display_)),
       host_(std::make_unique<QtHost>()),
       hands_(std::make_unique<HandCounter>()),
-      closes_(std::make_unique<WindowCloses>()) {
+      closes_(std::make_unique<WindowCloses>()),
+      letterbox_(std::make_unique<Letterbox>()) {
     InitModuleState(module_, static_cast<float>(display_.desktopWidth()),
                     static_cast<float>(display_.desktopHeight()));
     host_->setAutoAnswers(options_.autoAnswers);
@@ -151,7 +152,13 @@ void App::start() {
         endProgram();
     });
     splash_->Form_Load();
-    showOnGameScreen(*splash_, display_);
+    showFullScreen(*splash_);
+}
+
+// A full-screen window over the game screen, with black bars where the desktop is wider.
+void App::showFullScreen(QWidget& window) {
+    letterbox_->follow(display_);
+    showOnGameScreen(window, display_);
 }
 
 void App::failed(const QString& message) {
@@ -171,7 +178,7 @@ void App::showMenu(bool keyPreview) {
                                 }});
         closes_->route(*menu_, [this] { menu_->MenuButton_Click(6); });
     }
-    showOnGameScreen(*menu_, display_);
+    showFullScreen(*menu_);
     menu_->setKeyPreview(keyPreview);
     menu_->Form_Load();
     if (menuShown_) {
@@ -235,7 +242,7 @@ void App::openTable() {
         menu_->Form_Unload();
         menu_->hide();
     }
-    showOnGameScreen(*tableWindow_, display_);
+    showFullScreen(*tableWindow_);
 }
 
 // Toolbar button 1: the menu comes back and the table closes; a step of the closed table that

@@ -13,6 +13,7 @@
 
 namespace korvel {
 
+class Letterbox;
 class QtPump;
 class QtPointer;
 class SplashWindow;
@@ -62,6 +63,7 @@ class App {
     class HandCounter;
     class WindowCloses;
 
+    void showFullScreen(QWidget& window);
     void failed(const QString& message);
     void showMenu(bool keyPreview);
     void showNewUser();
@@ -82,6 +84,7 @@ class App {
     std::unique_ptr<QtHost> host_;
     std::unique_ptr<HandCounter> hands_;
     std::unique_ptr<WindowCloses> closes_;
+    std::unique_ptr<Letterbox> letterbox_;
     SeededRandom random_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MenuWindow> menu_;

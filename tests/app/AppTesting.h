@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "platform/ProgramPaths.h"
 #include "startup/ui/App.h"
 #include "table/TableWindow.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace korvel::testing {
 
@@ -32,16 +34,20 @@ inline AppOptions fastOptions(double speed) {
     return options;
 }
 
-// The screenshots land in screenshots/ beside the test binary (bin/screenshots in the build).
-inline std::filesystem::path screenshotFolder() {
-    return programFolder() / "screenshots";
-}
-
 inline void saveScreenshot(QWidget& window, const std::string& name) {
     const std::filesystem::path folder = screenshotFolder();
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / (name + ".png");
     EXPECT_TRUE(window.grab().save(QString::fromStdString(file.string()))) << file;
+}
+
+// The whole desktop as the window system shows it: the game screen and the bars beside it.
+inline void saveDesktopScreenshot(const std::string& name) {
+    const std::filesystem::path folder = screenshotFolder();
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (name + ".png");
+    const QPixmap desktop = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(desktop.save(QString::fromStdString(file.string()))) << file;
 }
 
 // The modal window now up, if it is a T.

@@ -44,6 +44,7 @@ TEST_F(WayIn, TheMenuOpensItsThreeDialogsAndEachReturnsToIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.buttonVisible(6); }, 10000));
     QTest::qWait(20);
     saveScreenshot(menu, "menu");
+    saveDesktopScreenshot("desktop-menu");
 
     whenModalUp<NewPlayerDialog>([&] { click(menu.menuButton(1)); },
                                  [](NewPlayerDialog& dialog) {

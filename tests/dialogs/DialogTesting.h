@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ProgramPaths.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace korvel::testing {
 
@@ -56,8 +57,7 @@ inline void showAndWait(QWidget& widget) {
 // Writes screenshots/dialogs/<name>.png beside the test binary (bin/ in the build), wherever
 // the test is started from; the whole program's screenshots lie one folder up.
 inline void saveScreenshot(QWidget& widget, const char* name) {
-    const QString folder =
-        QString::fromStdString((programFolder() / "screenshots" / "dialogs").string());
+    const QString folder = QString::fromStdString((screenshotFolder() / "dialogs").string());
     QDir().mkpath(folder);
     const QString file = QStringLiteral("%1/%2.png").arg(folder, QString::fromUtf8(name));
     EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();

@@ -12,6 +12,7 @@
 #include "engine/Prompts.h"
 #include "platform/ProgramPaths.h"
 #include "tests/support/HandFixture.h"
+#include "tests/support/ScreenshotFolder.h"
 #include "tests/table/WindowFixture.h"
 
 namespace korvel {
@@ -174,8 +175,7 @@ TEST_F(WindowFixture, AMusicButtonPlaysItsTrack) {
 
 TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
     // Beside the test binary (bin/screenshots in the build), wherever the test is started from.
-    const std::filesystem::path screenshot =
-        programFolder() / "screenshots" / "table-after-deal.png";
+    const std::filesystem::path screenshot = testing::screenshotFolder() / "table-after-deal.png";
     tt.random.reseed(7);
     tt.table.timers.tmrStartGame->setEnabled(true);
     // The dealer (the human) plays its first card: click a card it does not hold three times.
@@ -329,14 +329,16 @@ int brightness(QRgb c) {
 TEST_F(WindowFixture, TheStockShowsTheCardBack) {
     DealAnimation(tt.table, DealStage::底牌);
     window->sync();
+    // The grab holds the desktop's pixels: as many per game pixel as the game screen's scale.
     const QImage shot = window->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
     const QRect top = window->cardRect(62);
     const QImage back =
         pictures.card(CardPicture::back()).scaled(top.size(), Qt::IgnoreAspectRatio).toImage();
     int same = 0;
     for (int y = 0; y < top.height(); y += 7) {
         for (int x = 0; x < top.width(); x += 5) {
-            const QRgb is = shot.pixel(top.topLeft() + QPoint(x, y));
+            const QRgb is = shot.pixel((QPointF(top.topLeft() + QPoint(x, y)) * scale).toPoint());
             const QRgb want = back.pixel(x, y);
             same += std::abs(qRed(is) - qRed(want)) + std::abs(qGreen(is) - qGreen(want)) +
                                 std::abs(qBlue(is) - qBlue(want)) <
@@ -364,9 +366,8 @@ TEST_F(WindowFixture, TheWinRecordReadsWhiteOnRed) {
     QWidget* list = record->view()->viewport();
     EXPECT_TRUE(record->view()->font().bold());
     const QImage shot = list->grab().toImage();
-    std::filesystem::create_directories(programFolder() / "screenshots");
-    shot.save(
-        QString::fromStdString((programFolder() / "screenshots" / "record-list.png").string()));
+    std::filesystem::create_directories(testing::screenshotFolder());
+    shot.save(QString::fromStdString((testing::screenshotFolder() / "record-list.png").string()));
     // Every row that is not the current one: red ground, white text.
     for (int row = 1; row < 4; ++row) {
         const QRect r = record->view()->visualRect(record->model()->index(row, 0));

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "tests/support/HandFixture.h"
+#include "tests/support/ScreenshotFolder.h"
 #include "tests/support/X11.h"
 #include "tests/table/WindowFixture.h"
 
@@ -51,7 +52,7 @@ struct TableOnX11 : testing::WindowFixture {
                QPoint((index - 1) * 40 + 15, 10);
     }
     void screenshot(const char* name) {
-        const auto folder = programFolder() / "screenshots";
+        const auto folder = testing::screenshotFolder();
         std::filesystem::create_directories(folder);
         window->grab().save(QString::fromStdString((folder / name).string()));
     }
