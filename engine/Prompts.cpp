@@ -68,15 +68,22 @@ int PickChi(Game& t) {
     return s.CurCode;
 }
 
+// Shows the panel, confining the pointer to it when `confine`, and waits for the answer.
+void PoseQuestion(Game& t, bool confine) {
+    ShowPanel(t.s);
+    if (confine) {
+        t.svc.pointer.confine(t.s.ChoiceClipRect);
+    }
+    WaitForAnswer(t);
+}
+
 int AskWin(Game& t, int answer) {
     GameState& s = t.s;
     TableControls& c = s.controls;
     c.胡牌按钮.Enabled = true;
     c.吃牌按钮.Enabled = false;
     c.碰牌按钮.Enabled = false;
-    ShowPanel(s);
-    t.svc.pointer.confine(s.ChoiceClipRect);
-    WaitForAnswer(t);
+    PoseQuestion(t, true);
     if (s.Answer == PanelAnswer::Win || s.AutoPlay) {
         answer = kHuAnswer;
     }
@@ -92,8 +99,7 @@ int AskChiPeng(Game& t, int answer) {
     const int kind = KindInPlay(s);
     c.碰牌按钮.Enabled = !s.ChouFlags[1][kind] && HeldInHand(s, kind) == 2;
     c.吃牌按钮.Enabled = true;
-    ShowPanel(s);
-    WaitForAnswer(t);
+    PoseQuestion(t, false);  // the pointer stays free
     if (s.Answer == PanelAnswer::Peng) {
         answer = ChoosePeng(s, kind);
     } else if (s.Answer == PanelAnswer::Chi) {
@@ -117,9 +123,7 @@ int AskPeng(Game& t, int answer) {
     }
     c.吃牌按钮.Enabled = false;
     c.碰牌按钮.Enabled = true;
-    ShowPanel(s);
-    t.svc.pointer.confine(s.ChoiceClipRect);
-    WaitForAnswer(t);
+    PoseQuestion(t, true);
     if (s.Answer == PanelAnswer::Peng) {
         answer = ChoosePeng(s, kind);
     } else if (!s.AutoPlay) {
