@@ -12,7 +12,12 @@ foreach(area IN ITEMS table dialogs app)
     add_test(NAME x11.${area}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/x11-run $<TARGET_FILE:test_${area}>
                      --gtest_filter=*OnX11*)
-    set_tests_properties(x11.${area} PROPERTIES LABELS x11 TIMEOUT 600
+    set(lock)
+    if(area STREQUAL "app")
+      # The whole program writes its exit dump beside itself, as the other app runs check.
+      set(lock RESOURCE_LOCK program-folder)
+    endif()
+    set_tests_properties(x11.${area} PROPERTIES LABELS x11 TIMEOUT 600 ${lock}
                          ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   endif()
 endforeach()
