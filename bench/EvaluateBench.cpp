@@ -21,7 +21,7 @@ namespace {
 CardSlot& nextSlot(SeatHand& hand, int kind) {
     int used = 0;
     for (int copy = 1; copy <= 3; ++copy) {
-        used += hand[kind][copy].State != 0 ? 1 : 0;
+        used += hand[kind][copy].State != CardState::Empty ? 1 : 0;
     }
     return hand[kind][used + 1];
 }
@@ -31,15 +31,16 @@ void takeAndPlay(GameState& s, int seat) {
     SeatHand& hand = s.Hand[seat];
     for (KindCopies& copies : hand) {
         for (CardSlot& c : copies) {
-            if (c.Code == s.CurCode && (c.State == 8 || c.State == 7)) {
-                c.State = 1;
+            if (c.Code == s.CurCode &&
+                (c.State == CardState::InHand || c.State == CardState::Offered)) {
+                c.State = CardState::Laid;
             }
         }
     }
     for (KindCopies& copies : hand) {
         for (CardSlot& c : copies) {
-            if (c.State == 8 && c.Code == 0) {
-                c.State = 5;
+            if (c.State == CardState::InHand && c.Code == 0) {
+                c.State = CardState::Discarded;
                 return;
             }
         }
@@ -51,7 +52,7 @@ void playTurns(Game& t, int turns) {
     int drawer = 1;
     for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
         s.CurCard = ++s.DrawPos;
-        s.CurSource = 7;
+        s.CurSource = CardState::Offered;
         s.StepText = TableStep::出摸进牌;
         const int taker = nextSeatOf(drawer);
         EvaluateHand(t, taker);
@@ -59,15 +60,16 @@ void playTurns(Game& t, int turns) {
             整理牌列(t, taker, OpList{97});
             takeAndPlay(s, taker);
         } else {
-            nextSlot(s.Hand[drawer], s.Deck[s.CurCard]) = CardSlot{0, s.CurCard, 5};
+            nextSlot(s.Hand[drawer], s.Deck[s.CurCard]) =
+                CardSlot{0, s.CurCard, CardState::Discarded};
         }
         s.StatusText = TableStatus::忙;
         drawer = taker;
     }
     // The position: the next card, offered to a seat or drawn by it.
     s.CurCard = ++s.DrawPos;
-    s.CurSource = turns % 2 == 0 ? 7 : 2;
-    s.StepText = s.CurSource == 7 ? TableStep::出摸进牌 : TableStep::摸牌;
+    s.CurSource = turns % 2 == 0 ? CardState::Offered : CardState::SelfDrawn;
+    s.StepText = s.CurSource == CardState::Offered ? TableStep::出摸进牌 : TableStep::摸牌;
     s.CurCode = 0;
 }
 

@@ -80,7 +80,7 @@ void Run::recount() {
         unsigned bit = 1;
         for (const CardSlot& c : s.WorkHand[kind]) {
             free |= IsFree(c) ? bit : 0u;
-            inHand |= c.State == 8 ? bit : 0u;
+            inHand |= c.State == CardState::InHand ? bit : 0u;
             bit <<= 1;
         }
         const auto k = static_cast<std::size_t>(kind);

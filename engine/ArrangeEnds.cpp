@@ -26,7 +26,7 @@ int FourthCardCode(const GameState& s, int c, bool big) {
         case 202:
         case 206:
             // A card played from a hand does not complete a laid 碰; the seat's own draw does.
-            if (s.StepText == TableStep::出手中牌 && s.CurSource != 2) {
+            if (s.StepText == TableStep::出手中牌 && s.CurSource != CardState::SelfDrawn) {
                 return 0;
             }
             return pao;
@@ -34,7 +34,7 @@ int FourthCardCode(const GameState& s, int c, bool big) {
         case 203:
         case 204:
         case 205:
-            return s.CurSource == 2 ? ti : pao;
+            return s.CurSource == CardState::SelfDrawn ? ti : pao;
         default:
             return 0;
     }

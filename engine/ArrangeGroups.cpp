@@ -117,10 +117,10 @@ void FindTriple(Run& r) {
         return;
     }
     const bool big = isBigKind(kind);
-    if (r.s.CurSource == 7) {
+    if (r.s.CurSource == CardState::Offered) {
         r.s.CurCode = big ? 202 : 206;  // 碰 of an offered card
         r.result = r.s.CurCode;
-    } else if (r.s.CurSource == 2) {
+    } else if (r.s.CurSource == CardState::SelfDrawn) {
         r.s.CurCode = big ? 203 : 204;  // 偎 of the seat's own draw
         r.result = r.s.CurCode;
     }

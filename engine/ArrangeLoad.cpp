@@ -11,19 +11,19 @@ namespace {
 
 // Dealt 坎 and laid cards keep their group; every other copy starts over.
 bool KeepsItsCode(const CardSlot& c) {
-    return c.Code == 201 || c.Code == 205 || c.State == 1;
+    return c.Code == 201 || c.Code == 205 || c.State == CardState::Laid;
 }
 
-// The card in play always enters a trial as state 7, whatever its source; a card the seat
+// The card in play always enters a trial as Offered, whatever its source; a card the seat
 // already holds (the dealer's 21st card at the deal) is not entered a second time.
 void PlaceCurrentCard(Run& r) {
     GameState& s = r.s;
-    if (s.CurSource == 1) {
+    if (s.CurSource == CardState::Laid) {
         return;  // already placed in a group
     }
     KindCopies& copies = s.WorkHand[r.currentKind()];
     if (!HoldsCurrentCard(copies, s.CurCard)) {
-        copies[SlotForCurrentCard(copies, s.CurCard)] = CardSlot{0, s.CurCard, 7};
+        copies[SlotForCurrentCard(copies, s.CurCard)] = CardSlot{0, s.CurCard, CardState::Offered};
     }
     s.CurCode = 0;
 }
@@ -49,12 +49,12 @@ void LoadSelection(Run& r) {
         for (int copy = 1; copy <= kCopies; ++copy) {
             CardSlot& c = r.s.WorkHand[kind][copy];
             if (!KeepsItsCode(c)) {
-                c.State = 0;
+                c.State = CardState::Empty;
                 c.Code = 0;
             }
             CardSprite& sprite = r.s.controls.cmdCARD[hand[kind][copy].Card];
             if (IsPickTag(sprite.Tag)) {
-                c.State = 8;
+                c.State = CardState::InHand;
                 sprite.Tag = CardTag::Normal;
             }
         }
@@ -66,7 +66,7 @@ void LoadSelection(Run& r) {
 int SlotForCurrentCard(const KindCopies& copies) {
     int used = 0;
     for (int copy = 1; copy <= 3; ++copy) {
-        used += copies[copy].State != 0 ? 1 : 0;
+        used += copies[copy].State != CardState::Empty ? 1 : 0;
     }
     return used + 1;
 }
@@ -78,7 +78,7 @@ int SlotForCurrentCard(const KindCopies& copies, int card) {
 
 bool HoldsCurrentCard(const KindCopies& copies, int card) {
     for (const CardSlot& c : copies) {
-        if (c.Card == card && c.State != 0) {
+        if (c.Card == card && c.State != CardState::Empty) {
             return true;
         }
     }

@@ -12,7 +12,7 @@ namespace korvel::arrange {
 
 // A copy can still be grouped: no group code, and in hand (8) or the card in play (7).
 inline bool IsFree(const CardSlot& c) {
-    return c.Code == 0 && (c.State == 8 || c.State == 7);
+    return c.Code == 0 && (c.State == CardState::InHand || c.State == CardState::Offered);
 }
 
 // The kinds (bit k for kind k) with at least one, at least two and exactly two free copies:
@@ -36,9 +36,9 @@ inline constexpr std::array<std::uint8_t, 16> kCopiesIn = {0, 1, 1, 2, 1, 2, 2, 
 // What the ops read of WorkHand, kept up to date as they mark copies.
 struct WorkCounts {
     std::array<std::uint8_t, kKinds + 1> freeCopies{};  // bit c - 1: copy c is free
-    std::array<std::uint8_t, kKinds + 1> inHand{};      // bit c - 1: copy c has State 8
+    std::array<std::uint8_t, kKinds + 1> inHand{};      // bit c - 1: copy c is InHand
     KindMasks masks;
-    int looseInHand = 0;  // Code 0 and State 8: what op 99 counts
+    int looseInHand = 0;  // Code 0 and InHand: what op 99 counts
     int free(int kind) const { return kCopiesIn[freeCopies[static_cast<std::size_t>(kind)]]; }
 };
 

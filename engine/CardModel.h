@@ -19,11 +19,26 @@ inline int nextSeatOf(int seat) {
     return seat % 3 + 1;
 }
 
+// Where a card entry is. The numbers are the ones saved games and traces carry.
+enum class CardState : int {
+    Empty = 0,
+    Laid = 1,       // in a group shown on the table
+    SelfDrawn = 2,  // the card in play, drawn by the seat itself
+    Discarded = 5,  // in the seat's discard row
+    Played = 6,     // played from the hand, or drawn and left untaken
+    Offered = 7,    // the card in play, offered by (or taken from) another seat
+    InHand = 8,
+};
+
+inline int stateNumber(CardState state) {
+    return static_cast<int>(state);
+}
+
 // Where one copy of a kind is and what group it belongs to.
 struct CardSlot {
-    int Code = 0;   // group code, 0 loose
-    int Card = 0;   // card number 1..80, 0 when the slot is empty
-    int State = 0;  // 0 empty, 8 hand, 7/2 current card, 6 played, 5 discard row, 1 laid
+    int Code = 0;  // group code, 0 loose
+    int Card = 0;  // card number 1..80, 0 when the slot is empty
+    CardState State = CardState::Empty;
     bool operator==(const CardSlot&) const = default;
 };
 

@@ -7,7 +7,7 @@ namespace korvel {
 
 namespace {
 
-bool HasCopyInState(const GameState& s, int seat, int kind, int state) {
+bool HasCopyInState(const GameState& s, int seat, int kind, CardState state) {
     for (const CardSlot& c : s.Hand[seat][kind]) {
         if (c.State == state) {
             return true;
@@ -27,11 +27,13 @@ bool 臭牌(Game& t, int seat, ChouTake take) {
     const int before = nextSeatOf(after);
     switch (take) {
         case ChouTake::碰:
-            return s.ChouFlags[seat][kind] || HasCopyInState(s, after, kind, 5) ||
-                   HasCopyInState(s, before, kind, 5);
+            return s.ChouFlags[seat][kind] ||
+                   HasCopyInState(s, after, kind, CardState::Discarded) ||
+                   HasCopyInState(s, before, kind, CardState::Discarded);
         case ChouTake::吃:
-            return HasCopyInState(s, seat, kind, 5) || HasCopyInState(s, seat, kind, 6) ||
-                   HasCopyInState(s, before, kind, 5);
+            return HasCopyInState(s, seat, kind, CardState::Discarded) ||
+                   HasCopyInState(s, seat, kind, CardState::Played) ||
+                   HasCopyInState(s, before, kind, CardState::Discarded);
     }
     return false;
 }

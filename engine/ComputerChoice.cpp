@@ -67,12 +67,13 @@ PartialGroupRows buildRows() {
 }
 
 bool isLooseInHand(const CardSlot& c) {
-    return c.State == 8 && c.Code == 0;
+    return c.State == CardState::InHand && c.Code == 0;
 }
 
 // 8 in hand, 7 a taken card, 2 an own drawn card left in the hand by an earlier take.
 bool isHeld(const CardSlot& c) {
-    return c.Card != 0 && (c.State == 8 || c.State == 7 || c.State == 2);
+    return c.Card != 0 && (c.State == CardState::InHand || c.State == CardState::Offered ||
+                           c.State == CardState::SelfDrawn);
 }
 
 // How many of the cards DrawPos..80 (the last card drawn included) are of each kind, counted

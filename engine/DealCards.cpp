@@ -73,7 +73,7 @@ void dealTwentyFirst(Game& t, int kind) {
     c.Picture = CardPicture::face(kind);
     const CardSpot& spot = s.SlotTable[s.CurSeat][21];
     MoveCard(t, CardMotion::动画, kDealtCards, spot.Left, spot.Top);
-    s.CurSource = 0;
+    s.CurSource = CardState::Empty;
     s.CurCode = 0;
     s.CurCard = kDealtCards;
 }
@@ -105,7 +105,7 @@ void DealOneCard(Game& t) {
     checkKind(kind);
     KindCopies& copies = s.Hand[s.CurSeat][kind];
     const int copy = firstFreeCopy(copies);
-    copies[copy] = CardSlot{0, card, 8};
+    copies[copy] = CardSlot{0, card, CardState::InHand};
     const int v = (card + 2) / 3;
     SlotRow& row = s.SlotTable[s.CurSeat];
     row[v].Card = card;

@@ -45,7 +45,7 @@ bool DrawCard(Game& t) {
     MoveCard(t, CardMotion::摸牌, s.DrawPos, spot.Left, spot.Top);
     s.CurCode = 0;
     s.CurCard = s.DrawPos;
-    s.CurSource = 2;
+    s.CurSource = CardState::SelfDrawn;
     s.controls.剩余牌数.Caption = "剩余牌数:" + signedText(kCards - s.DrawPos);
     t.observer->onDraw(s, s.CurSeat, s.CurCard);
     return true;
@@ -58,7 +58,7 @@ void MakeWei(Game& t) {
     const int code = kind > 10 ? 203 : 204;
     s.CurCode = code;
     for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
-        if (c.State == 8) {
+        if (c.State == CardState::InHand) {
             c.Code = code;
         }
     }
@@ -87,15 +87,15 @@ void TurnUp(Game& t) {
     const int kind = KindInPlay(s);
     s.controls.cmdCARD[s.CurCard].Picture = CardPicture::face(kind);
     Delay(t.svc.pump, 0.2);
-    s.CurSource = 7;
+    s.CurSource = CardState::Offered;
     s.CurCode = 0;
     const int first = s.Hand[s.CurSeat][kind][1].Code;
     if (isPaoCode(first)) {
         CardSlot& fourth = DrawnCopy(s, kind);
         fourth.Code = first;
-        fourth.State = 1;
+        fourth.State = CardState::Laid;
         s.CurCode = first;
-        s.CurSource = 1;
+        s.CurSource = CardState::Laid;
     }
 }
 
@@ -104,7 +104,7 @@ void TurnUp(Game& t) {
 // it would hold a card that lies in the drawer's group.
 bool WinOnDrawnCard(Game& t) {
     GameState& s = t.s;
-    const bool inDrawersPao = s.CurSource == 1;
+    const bool inDrawersPao = s.CurSource == CardState::Laid;
     if (WinTaken(t, s.CurSeat)) {
         return true;
     }
@@ -113,7 +113,7 @@ bool WinOnDrawnCard(Game& t) {
         return false;
     }
     for (int seat : {s.NextSeat, s.PrevSeat}) {
-        s.CurSource = 7;
+        s.CurSource = CardState::Offered;
         s.CurCode = 0;
         if (WinTaken(t, seat)) {
             return true;
@@ -127,7 +127,7 @@ bool PaoByOthers(Game& t, Then& then) {
     GameState& s = t.s;
     s.StepText = TableStep::出摸进牌;
     for (int seat : {s.NextSeat, s.PrevSeat}) {
-        s.CurSource = 7;
+        s.CurSource = CardState::Offered;
         s.CurCode = 0;
         if (整理牌列(t, seat, AddFourthOps()) != 0) {
             SetCurSeat(s, seat);
@@ -142,7 +142,7 @@ bool PaoByOthers(Game& t, Then& then) {
 // What nobody took stays face up at the drawer's discard spot for the next step.
 void LeaveDrawnCard(Game& t) {
     GameState& s = t.s;
-    AddCardEntry(t, s.CurSeat, 0, 6);
+    AddCardEntry(t, s.CurSeat, 0, CardState::Played);
     s.CurCode = 0;
     PlayCard(t, PlayCardAction::出摸进牌);
 }
@@ -191,7 +191,7 @@ Then DrawTurn(Game& t) {
         return Then::StepEnds;
     }
     PlayEventSound(t, KindInPlay(s));
-    s.CurSource = 2;
+    s.CurSource = CardState::SelfDrawn;
     s.CurCode = 0;
     整理牌列(t, s.CurSeat, AddFourthOps());
     if (isTiCode(s.CurCode)) {

@@ -33,7 +33,7 @@ class TrialsInTurn final : public RowTrials {
 // at the deal).
 void CopyHandWithCurrentCard(GameState& s, int seat, int kind) {
     s.WorkHand2 = s.Hand[seat];
-    if (s.CurSource == 1) {
+    if (s.CurSource == CardState::Laid) {
         return;
     }
     KindCopies& copies = s.WorkHand2[kind];

@@ -61,9 +61,10 @@ TrialTally TallyTrial(const SeatHand& trial) {
     TrialTally tally;
     for (const KindCopies& copies : trial) {
         for (const CardSlot& c : copies) {
-            if (c.State == 1 || c.State == 7 || c.State == 8) {
+            if (c.State == CardState::Laid || c.State == CardState::Offered ||
+                c.State == CardState::InHand) {
                 AddCard(tally, c.Code, 1);
-                tally.sums.laid += c.State == 1 ? 1 : 0;
+                tally.sums.laid += c.State == CardState::Laid ? 1 : 0;
             }
         }
     }
@@ -114,7 +115,8 @@ LeftOver CountLeftOver(const SeatHand& kept) {
     LeftOver left;
     for (const KindCopies& copies : kept) {
         for (const CardSlot& c : copies) {
-            const bool held = c.State == 7 || c.State == 8 || c.State == 2;
+            const bool held = c.State == CardState::Offered || c.State == CardState::InHand ||
+                              c.State == CardState::SelfDrawn;
             left.loose += held && (c.Code == 0 || c.Code == 801) ? 1 : 0;
             left.pairs += held && (c.Code == 701 || c.Code == 702) ? 1 : 0;
         }
@@ -132,11 +134,11 @@ void CheckTake(GameState& s, int kind, const LeftOver& left, int laidCards) {
     KindCopies& copies = s.WorkHand2[kind];
     const bool tooManyLaid = s.StatusText != TableStatus::胡牌 && laidCards >= 15;
     for (const CardSlot& c : copies) {
-        if (c.State == 8 && (c.Code == 0 || tooManyLaid)) {
+        if (c.State == CardState::InHand && (c.Code == 0 || tooManyLaid)) {
             s.CurCode = 0;
             // Laid cards and a dealt 坎 keep their groups: only the take is undone.
             for (CardSlot& undo : copies) {
-                if (undo.State != 1 && undo.Code != 201 && undo.Code != 205) {
+                if (undo.State != CardState::Laid && undo.Code != 201 && undo.Code != 205) {
                     undo.Code = 0;
                 }
             }

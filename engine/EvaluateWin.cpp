@@ -18,7 +18,8 @@ HandCount CountHand(const SeatHand& kept) {
     HandCount n;
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (const CardSlot& c : kept[kind]) {
-            if (c.State == 0 || c.State == 5 || c.State == 6) {
+            if (c.State == CardState::Empty || c.State == CardState::Discarded ||
+                c.State == CardState::Played) {
                 continue;
             }
             n.xiUnits += GroupXi(c.Code);

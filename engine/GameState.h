@@ -29,7 +29,9 @@ struct GameState {
     // The card in play.
     int CurCard = 0;
     int CurCode = 0;
-    int CurSource = 0;  // 0 dealt 21st, 1 placed, 2 own draw, 6 played, 7 offered
+    // The state an entry of the card in play takes: Empty for the dealer's 21st card, Laid once
+    // it is placed in a group, SelfDrawn, Played or Offered.
+    CardState CurSource = CardState::Empty;
 
     // Seats.
     int CurSeat = 0;

@@ -8,7 +8,7 @@ bool isEmpty(const CardSlot& c) {
     return c.Card == 0;
 }
 
-bool hasEntry(const KindCopies& copies, int card, int state) {
+bool hasEntry(const KindCopies& copies, int card, CardState state) {
     for (const auto& c : copies) {
         if (c.Card == card && c.State == state) {
             return true;
@@ -36,18 +36,20 @@ int FreeSlotFor(const KindCopies& copies, int card) {
     if (int copy = findCopy(copies, isEmpty)) {
         return copy;
     }
-    if (int copy =
-            findCopy(copies, [&](const CardSlot& c) { return c.Card == card && c.State == 6; })) {
+    if (int copy = findCopy(copies, [&](const CardSlot& c) {
+            return c.Card == card && c.State == CardState::Played;
+        })) {
         return copy;
     }
-    return findCopy(copies,
-                    [&](const CardSlot& c) { return c.State == 6 && hasEntry(copies, c.Card, 5); });
+    return findCopy(copies, [&](const CardSlot& c) {
+        return c.State == CardState::Played && hasEntry(copies, c.Card, CardState::Discarded);
+    });
 }
 
 int SlotRuleCopy(const KindCopies& copies) {
     int used = 0;
     for (int copy = 1; copy <= 3; ++copy) {
-        used += copies[copy].State != 0 ? 1 : 0;
+        used += copies[copy].State != CardState::Empty ? 1 : 0;
     }
     return used + 1;
 }

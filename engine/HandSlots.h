@@ -1,20 +1,21 @@
 #pragma once
-// New entries in a seat's Hand: a card that nobody took going to the discard row {0, card, 5},
-// a drawn card its drawer leaves {0, card, 6}, the drawn card of a 偎 {code, card, 2}.
+// New entries in a seat's Hand: a card that nobody took going to the discard row (Discarded),
+// a drawn card its drawer leaves (Played), the drawn card of a 偎 (SelfDrawn, with its code).
 //
 // The slot rule puts a new entry at copy n = 1 + the number of copies 1..3 of the kind in use,
 // overwriting what copy n holds. With four copies per kind and a played or left card entered
-// twice (6, then 5), copy n can still hold another card of the seat (a card in hand, laid, or
-// an entry of another card). AddEntry keeps the slot rule wherever it loses nothing, and
+// twice (Played, then Discarded), copy n can still hold another card of the seat (a card in hand,
+// laid, or an entry of another card). AddEntry keeps the slot rule wherever it loses nothing, and
 // otherwise finds room without dropping any card:
 //   1. copy n when it is empty or holds an earlier entry of the same card;
 //   2. else an empty copy;
-//   3. else the played/shown entry (6) of the same card, which the discard entry (5) replaces;
-//   4. else the played/shown entry (6) of another card that has its discard entry (5) too.
+//   3. else the Played entry of the same card, which its Discarded entry replaces;
+//   4. else the Played entry of another card that has its Discarded entry too.
 // Every card of the kind then keeps one entry at least. Readers look at the states of a kind as
-// a whole ("a copy with State 5", "a copy with State 5 or 6", "copies with State 8"), and steps
-// 3 and 4 only drop a 6 next to a 5 in the same seat's kind, so every such answer is unchanged.
-// A seat can own at most the four cards of a kind, so after these steps there is always room.
+// a whole ("a Discarded copy", "a Discarded or Played copy", "copies InHand"), and steps
+// 3 and 4 only drop a Played entry next to a Discarded one in the same seat's kind, so every such
+// answer is unchanged. A seat can own at most the four cards of a kind, so after these steps there
+// is always room.
 #include "engine/GameState.h"
 
 namespace korvel {

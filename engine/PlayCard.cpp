@@ -62,8 +62,8 @@ std::optional<ChosenCopy> ComputerChoice(GameState& s) {
 void PlayCopy(Game& t, const ChosenCopy& pick) {
     GameState& s = t.s;
     CardSlot& copy = s.Hand[s.CurSeat][pick.kind][pick.copy];
-    copy.State = 6;
-    s.CurSource = 6;
+    copy.State = CardState::Played;
+    s.CurSource = CardState::Played;
     s.CurCode = 0;
     s.CurCard = copy.Card;
     PlayEventSound(t, pick.kind);

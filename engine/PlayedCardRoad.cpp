@@ -11,7 +11,7 @@ namespace {
 // 跑 of the played card by `seat`: a 坎 or 偎 in hand takes the fourth card.
 bool PaoOfPlayedCard(Game& t, int seat, Then& then) {
     GameState& s = t.s;
-    s.CurSource = 7;
+    s.CurSource = CardState::Offered;
     s.CurCode = 0;
     if (整理牌列(t, seat, AddFourthOps()) == 0) {
         return false;
@@ -26,7 +26,7 @@ bool PaoOfPlayedCard(Game& t, int seat, Then& then) {
 void Discard(Game& t) {
     GameState& s = t.s;
     const int seat = s.PrevSeat;
-    AddCardEntry(t, seat, 0, 5);
+    AddCardEntry(t, seat, 0, CardState::Discarded);
     s.CurCode = 0;
     CardSpot& spot = s.DiscardCursor[seat];
     if (seat == 1) {

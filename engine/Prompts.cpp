@@ -17,7 +17,7 @@ int PengCodeOf(int kind) {
 int HeldInHand(const GameState& s, int kind) {
     int n = 0;
     for (const CardSlot& c : s.Hand[1][kind]) {
-        n += c.State == 8 ? 1 : 0;
+        n += c.State == CardState::InHand ? 1 : 0;
     }
     return n;
 }
@@ -45,7 +45,7 @@ void WaitForAnswer(Game& t) {
 int ChoosePeng(GameState& s, int kind) {
     const int code = PengCodeOf(kind);
     for (CardSlot& c : s.WorkHand2[kind]) {
-        if (c.State == 7 || c.State == 8) {
+        if (c.State == CardState::Offered || c.State == CardState::InHand) {
             c.Code = code;
         }
     }

@@ -30,8 +30,8 @@ struct SharedTrials::Walk {
     // A triple of the kind in play marked with the code an earlier row left: the rows must be
     // run in turn.
     bool needsEarlierRow(int op) {
-        return op == 207 && r.s.CurCode == kCarried && r.s.CurSource != 7 && r.s.CurSource != 2 &&
-               r.freeCount(r.currentKind()) == 3;
+        return op == 207 && r.s.CurCode == kCarried && r.s.CurSource != CardState::Offered &&
+               r.s.CurSource != CardState::SelfDrawn && r.freeCount(r.currentKind()) == 3;
     }
 
     void record(int leaf) {
@@ -83,7 +83,7 @@ bool SharedTrials::walk() {
     arrange::LoadSeat(r);
     tree_ = &t_.rowTrees.treeFor(t_.module, ActingOps(r));
     load_ = TallyTrial(s.WorkHand);
-    if (s.CurSource == 1) {
+    if (s.CurSource == CardState::Laid) {
         s.CurCode = kCarried;  // the load placed no card and left CurCode as the rows found it
     }
     Walk w{*this, r, log};

@@ -81,7 +81,7 @@ void LayGroup(Game& t) {
     if (s.StatusText == TableStatus::胡牌) {
         WonHandRecord(t);
     }
-    s.CurSource = 1;
+    s.CurSource = CardState::Laid;
     if (s.StatusText == TableStatus::开局) {
         OpeningReveal(t);
         return;

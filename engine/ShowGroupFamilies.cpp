@@ -21,7 +21,7 @@ std::vector<int> LayWholeKind(Game& t, int k, bool won) {
         const bool faceDown = isTiCode(s.CurCode) && card != s.CurCard;
         PrepareLaidCard(t, card, faceDown ? CardPicture::back() : CardPicture::greyFace(k));
         PlaceLaidCard(t, seat, card, won);
-        s.Hand[seat][k][copy].State = 1;
+        s.Hand[seat][k][copy].State = CardState::Laid;
         if (card != s.CurCard) {
             CloseUpRow(t, seat, card, true, false);
         }
@@ -57,7 +57,7 @@ std::vector<int> LayFourthCard(Game& t, int k) {
     for (int copy = 1; copy <= kCopies; ++copy) {
         fourth = copies[copy].Card == s.CurCard ? copy : fourth;
     }
-    copies[fourth].State = 1;
+    copies[fourth].State = CardState::Laid;
     return {s.CurCard};
 }
 
@@ -68,8 +68,9 @@ std::vector<int> LayPaoTi(Game& t, bool won) {
     s.LastMeldText = LastMeld::跑提偎;
     const int k = KindInPlay(s);
     checkSeat(s.CurSeat);
-    std::vector<int> laid =
-        s.Hand[s.CurSeat][k][1].State != 1 ? LayWholeKind(t, k, won) : LayFourthCard(t, k);
+    std::vector<int> laid = s.Hand[s.CurSeat][k][1].State != CardState::Laid
+                                ? LayWholeKind(t, k, won)
+                                : LayFourthCard(t, k);
     if (s.StatusText != TableStatus::胡牌) {
         s.CurCode = 0;
     }
@@ -87,7 +88,7 @@ std::vector<int> LayPengWei(Game& t, bool won) {
     std::vector<int> laid;
     for (int copy = 1; copy <= kCopies; ++copy) {
         const int card = copies[copy].Card;
-        if (copies[copy].Code != s.CurCode || copies[copy].State == 1 || card == 0) {
+        if (copies[copy].Code != s.CurCode || copies[copy].State == CardState::Laid || card == 0) {
             continue;
         }
         s.LastMeldText = wei ? LastMeld::跑提偎 : LastMeld::吃牌;
@@ -97,7 +98,7 @@ std::vector<int> LayPengWei(Game& t, bool won) {
             Sprite(t, copies[3].Card).Picture = CardPicture::greyFace(k);
         }
         PlaceLaidCard(t, seat, card, won);
-        copies[copy].State = 1;
+        copies[copy].State = CardState::Laid;
         if (card != s.CurCard) {
             CloseUpRow(t, seat, card, false, false);
         }
@@ -118,12 +119,13 @@ std::vector<int> LayChi(Game& t, bool won) {
         KindCopies& copies = s.Hand[seat][v];
         for (int copy = 1; copy <= kCopies; ++copy) {
             const int card = copies[copy].Card;
-            if (copies[copy].Code != s.CurCode || copies[copy].State == 1 || card == 0) {
+            if (copies[copy].Code != s.CurCode || copies[copy].State == CardState::Laid ||
+                card == 0) {
                 continue;
             }
             PrepareLaidCard(t, card, CardPicture::greyFace(v));
             PlaceLaidCard(t, seat, card, won);
-            copies[copy].State = 1;
+            copies[copy].State = CardState::Laid;
             if (card != s.CurCard) {
                 CloseUpRow(t, seat, card, false, false);
             }

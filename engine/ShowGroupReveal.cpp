@@ -27,7 +27,7 @@ void OpeningReveal(Game& t) {
                                 copy < 4 ? CardPicture::back() : CardPicture::greyFace(kind));
                 MoveCard(t, CardMotion::动画, card, s.MeldCursor[seat].Left,
                          s.MeldCursor[seat].Top);
-                copies[copy].State = 1;
+                copies[copy].State = CardState::Laid;
                 AdvanceMeldCursor(s, seat);
                 CloseUpRow(t, seat, card, true, true);
                 laid.push_back(card);

@@ -62,7 +62,7 @@ std::vector<int> mixedOrder(int code, int k) {
     return kBig ? std::vector<int>{small, small, big} : std::vector<int>{big, small, small};
 }
 
-bool anyCopyInState(const GameState& s, int seat, int k, int stateA, int stateB) {
+bool anyCopyInState(const GameState& s, int seat, int k, CardState stateA, CardState stateB) {
     if (seat < 1 || seat > kSeats) {
         return false;
     }
@@ -135,7 +135,8 @@ std::vector<int> ChiLayOrder(int code, int k) {
 
 bool WeiKindSeen(const GameState& s, int k) {
     checkKind(k);
-    return anyCopyInState(s, s.PrevSeat, k, 5, 5) || anyCopyInState(s, s.NextSeat, k, 5, 6);
+    return anyCopyInState(s, s.PrevSeat, k, CardState::Discarded, CardState::Discarded) ||
+           anyCopyInState(s, s.NextSeat, k, CardState::Discarded, CardState::Played);
 }
 
 void AdvanceMeldCursor(GameState& s, int seat) {

@@ -18,7 +18,8 @@ void LayFurtherGroups(Game& t) {
     const int kind = KindInPlay(s);
     for (int copy = 1; copy <= kCopies; ++copy) {
         const CardSlot& c = s.Hand[s.CurSeat][kind][copy];
-        const bool inPlay = c.State == 2 || c.State == 7 || c.State == 8;
+        const bool inPlay = c.State == CardState::SelfDrawn || c.State == CardState::Offered ||
+                            c.State == CardState::InHand;
         if (inPlay && c.Code != 0) {
             s.CurCode = c.Code;
             ShowGroup(t, ShowGroupMode::吃牌);
@@ -98,7 +99,7 @@ bool HoldsExactlyTwo(const GameState& s, int seat) {
     checkSeat(seat);
     int n = 0;
     for (const CardSlot& c : s.Hand[seat][KindInPlay(s)]) {
-        n += c.State == 8 ? 1 : 0;
+        n += c.State == CardState::InHand ? 1 : 0;
     }
     return n == 2;
 }
@@ -134,7 +135,7 @@ void PlayAfterTake(Game& t) {
     }
 }
 
-void AddCardEntry(Game& t, int seat, int code, int state) {
+void AddCardEntry(Game& t, int seat, int code, CardState state) {
     GameState& s = t.s;
     AddEntry(s, seat, KindInPlay(s), CardSlot{code, s.CurCard, state});
 }

@@ -12,26 +12,29 @@ enum class Then { StepEnds, CurSeatDraws };
 // What differs between the two roads when a seat is offered the card in play.
 struct OfferRoad {
     enum class Busy { Never, BeforeQuestion, AfterQuestion };
-    int source;         // CurSource while the seat is evaluated: 7 offered, 2 its own draw
+    CardState source;   // CurSource while the seat is evaluated: Offered, or SelfDrawn
     Busy busy;          // when StatusText becomes 忙 around the human's question
     bool passBarsPeng;  // passing a 碰 while holding two bars the kind for the seat
     double pauseBeforeTake;
 };
 
 // A card played from a hand, and the drawn card, offered to a seat for 碰.
-inline constexpr OfferRoad kPlayedPeng{7, OfferRoad::Busy::Never, true, 0.0};
-inline constexpr OfferRoad kDrawnPeng{7, OfferRoad::Busy::AfterQuestion, false, 0.8};
+inline constexpr OfferRoad kPlayedPeng{CardState::Offered, OfferRoad::Busy::Never, true, 0.0};
+inline constexpr OfferRoad kDrawnPeng{CardState::Offered, OfferRoad::Busy::AfterQuestion, false,
+                                      0.8};
 // The played or shown card offered to the seat after it, and the drawn card to the drawer, for
 // 吃 (or a 碰 the evaluation prefers).
-inline constexpr OfferRoad kOfferedChi{7, OfferRoad::Busy::BeforeQuestion, false, 0.0};
-inline constexpr OfferRoad kDrawnChi{2, OfferRoad::Busy::AfterQuestion, false, 0.8};
+inline constexpr OfferRoad kOfferedChi{CardState::Offered, OfferRoad::Busy::BeforeQuestion, false,
+                                       0.0};
+inline constexpr OfferRoad kDrawnChi{CardState::SelfDrawn, OfferRoad::Busy::AfterQuestion, false,
+                                     0.8};
 
 // The 碰 offer to `seat`, the 吃 offer to CurSeat: true when the seat took the card (it has
 // laid its groups and played, and the step ends).
 bool OfferPeng(Game& t, int seat, const OfferRoad& road);
 bool OfferChi(Game& t, const OfferRoad& road);
 
-// True when exactly two copies of the kind in play are in the seat's hand (State 8).
+// True when exactly two copies of the kind in play are in the seat's hand (InHand).
 bool HoldsExactlyTwo(const GameState& s, int seat);
 bool IsPengCode(int code);
 
@@ -45,6 +48,6 @@ Then PaoTiEnding(Game& t);
 // card just laid is not offered round again.
 void PlayAfterTake(Game& t);
 // A new entry for the card in play in a seat's Hand, without losing a card of the seat.
-void AddCardEntry(Game& t, int seat, int code, int state);
+void AddCardEntry(Game& t, int seat, int code, CardState state);
 
 }  // namespace korvel::playstep

@@ -16,7 +16,7 @@ constexpr const char* kGreeting = "牌桌上好运常在，祝您玩得开心";
 bool CardHandling::holdsThree(int kind) const {
     int inHand = 0;
     for (int copy = 1; copy <= 4; ++copy) {
-        if (t_.s.Hand[1][kind][copy].State == 8) {
+        if (t_.s.Hand[1][kind][copy].State == CardState::InHand) {
             ++inHand;
         }
     }
@@ -109,7 +109,7 @@ void CardHandling::chiPick(int index, int step) {
         pick_.OfferedKind = s.Deck[s.CurCard];
         pick_.ForcedLeft = 0;
         for (int copy = 1; copy <= 4; ++copy) {
-            if (s.Hand[1][pick_.OfferedKind][copy].State == 8) {
+            if (s.Hand[1][pick_.OfferedKind][copy].State == CardState::InHand) {
                 ++pick_.ForcedLeft;
             }
         }

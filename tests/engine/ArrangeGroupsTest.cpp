@@ -25,7 +25,7 @@ struct FourthCase {
     const char* hand;  // the seat's copies of kind 5 or 15
     int kind;
     TableStep stepText;
-    int source;
+    CardState source;
     int code;  // 0: nothing made
 };
 
@@ -54,25 +54,36 @@ TEST_P(AddFourth, CompletesTheGroupOnCopyOne) {
 INSTANTIATE_TEST_SUITE_P(
     Groups, AddFourth,
     ::testing::Values(
-        FourthCase{"KanOwnDrawIsTi", "5x3:205", 5, TableStep::摸牌, 2, 103},
-        FourthCase{"BigKanOwnDrawIsTi", "15x3:201", 15, TableStep::摸牌, 2, 101},
-        FourthCase{"KanOfferedIsPao", "5x3:205", 5, TableStep::出摸进牌, 7, 104},
-        FourthCase{"KanPlayedCardIsPao", "15x3:201", 15, TableStep::出手中牌, 7, 102},
-        FourthCase{"WeiOwnDrawIsTi", "15x3:203@1", 15, TableStep::摸牌, 2, 101},
-        FourthCase{"WeiOfferedIsPao", "5x3:204@1", 5, TableStep::出摸进牌, 7, 104},
-        FourthCase{"PengShownCardIsPao", "15x3:202@1", 15, TableStep::出摸进牌, 7, 102},
-        FourthCase{"PengOwnDrawIsPaoNeverTi", "5x3:206@1", 5, TableStep::摸牌, 2, 104},
-        FourthCase{"PengOwnDrawWhilePlayedStepIsPao", "5x3:206@1", 5, TableStep::出手中牌, 2, 104},
-        FourthCase{"PengPlayedCardIsNotCompleted", "15x3:202@1", 15, TableStep::出手中牌, 7, 0},
-        FourthCase{"NoGroup", "5x2", 5, TableStep::摸牌, 2, 0},
-        FourthCase{"PairIsNoGroup", "5x2:702", 5, TableStep::摸牌, 2, 0},
-        FourthCase{"OnlyCopyOneIsLookedAt", "5@6 5x2:206@1", 5, TableStep::摸牌, 2, 0}),
+        FourthCase{"KanOwnDrawIsTi", "5x3:205", 5, TableStep::摸牌, CardState::SelfDrawn, 103},
+        FourthCase{"BigKanOwnDrawIsTi", "15x3:201", 15, TableStep::摸牌, CardState::SelfDrawn, 101},
+        FourthCase{"KanOfferedIsPao", "5x3:205", 5, TableStep::出摸进牌, CardState::Offered, 104},
+        FourthCase{"KanPlayedCardIsPao", "15x3:201", 15, TableStep::出手中牌, CardState::Offered,
+                   102},
+        FourthCase{"WeiOwnDrawIsTi", "15x3:203@1", 15, TableStep::摸牌, CardState::SelfDrawn, 101},
+        FourthCase{"WeiOfferedIsPao", "5x3:204@1", 5, TableStep::出摸进牌, CardState::Offered, 104},
+        FourthCase{"PengShownCardIsPao", "15x3:202@1", 15, TableStep::出摸进牌, CardState::Offered,
+                   102},
+        FourthCase{"PengOwnDrawIsPaoNeverTi", "5x3:206@1", 5, TableStep::摸牌, CardState::SelfDrawn,
+                   104},
+        FourthCase{"PengOwnDrawWhilePlayedStepIsPao", "5x3:206@1", 5, TableStep::出手中牌,
+                   CardState::SelfDrawn, 104},
+        FourthCase{"PengPlayedCardIsNotCompleted", "15x3:202@1", 15, TableStep::出手中牌,
+                   CardState::Offered, 0},
+        FourthCase{"NoGroup", "5x2", 5, TableStep::摸牌, CardState::SelfDrawn, 0},
+        FourthCase{"PairIsNoGroup", "5x2:702", 5, TableStep::摸牌, CardState::SelfDrawn, 0},
+        FourthCase{"OnlyCopyOneIsLookedAt", "5@6 5x2:206@1", 5, TableStep::摸牌,
+                   CardState::SelfDrawn, 0}),
     [](const ::testing::TestParamInfo<FourthCase>& row) { return row.param.name; });
 
 TEST_F(ArrangeGroups, FindTripleMakesPengOrWeiByTheSource) {
     struct Case {
-        int kind, source, code;
-    } cases[] = {{5, 7, 206}, {15, 7, 202}, {5, 2, 204}, {15, 2, 203}};
+        int kind;
+        CardState source;
+        int code;
+    } cases[] = {{5, CardState::Offered, 206},
+                 {15, CardState::Offered, 202},
+                 {5, CardState::SelfDrawn, 204},
+                 {15, CardState::SelfDrawn, 203}};
     for (const Case& c : cases) {
         HandFixture fresh(s);
         fresh.set(1, std::to_string(c.kind) + "x2 9");
@@ -86,7 +97,7 @@ TEST_F(ArrangeGroups, FindTripleMakesPengOrWeiByTheSource) {
 TEST_F(ArrangeGroups, FindTripleWithAnotherSourceMarksWithTheCurrentCurCode) {
     hands.set(1, "5x3");
     s.CurCard = s.Hand[1][5][1].Card;
-    s.CurSource = 1;
+    s.CurSource = CardState::Laid;
     s.CurCode = 0;
     EXPECT_EQ(run(1, {95, 207, 99}), 3);  // CurCode 0: the triple stays loose
     s.CurCode = 501;
@@ -102,7 +113,7 @@ TEST_F(ArrangeGroups, RunIsCodedByWhereTheCurrentKindSits) {
     for (const Case& c : cases) {
         HandFixture fresh(s);
         fresh.set(2, "14 15 16");
-        fresh.setCurrent(c.current, 7);
+        fresh.setCurrent(c.current, CardState::Offered);
         EXPECT_EQ(run(2, {95, 501, 100}), c.code);
         // A hand copy is taken, so the card in play stays free and CurCode is not set.
         EXPECT_EQ(codesOf(s.WorkHand[c.current]), (V{c.code, 0, 0, 0}));
@@ -134,7 +145,7 @@ TEST_P(ArrangeOps, ArrangeTheHandAsTheirGroupsAllow) {
     const OpCase& c = GetParam();
     tt.module.RuleVariant = c.rule;
     hands.set(c.seat, c.hand);
-    hands.setCurrent(c.current, 7);
+    hands.setCurrent(c.current, CardState::Offered);
     const int returned = run(c.seat, c.ops);
     if (c.returns != kAny) {
         EXPECT_EQ(returned, c.returns);

@@ -32,7 +32,7 @@ TEST_P(Chou, BarsTheTakesOfADeadKind) {
     hands.set(1, c.seat1);
     hands.set(2, c.seat2);
     hands.set(3, c.seat3);
-    hands.setCurrent(7, 7);
+    hands.setCurrent(7, CardState::Offered);
     tt.s.ChouFlags[2][7] = c.chouFlag;
     EXPECT_EQ(臭牌(tt.table, 2, ChouTake::碰), c.peng);
     EXPECT_EQ(臭牌(tt.table, 2, ChouTake::吃), c.chi);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChouErrors, SeatOrCardOutOfRangeIsAProgrammingError) {
     HeadlessTable tt;
     HandFixture hands(tt.s);
-    hands.setCurrent(7, 7);
+    hands.setCurrent(7, CardState::Offered);
     EXPECT_THROW(臭牌(tt.table, 0, ChouTake::碰), ProgramError);
     EXPECT_THROW(臭牌(tt.table, 4, ChouTake::吃), ProgramError);
     tt.s.CurCard = 81;

@@ -27,7 +27,7 @@ struct ComputerChoiceFixture : ::testing::Test {
             s.Deck[j] = 0;
         }
     }
-    void hold(int kind, int copy, int code = 0, int state = 8) {
+    void hold(int kind, int copy, int code = 0, CardState state = CardState::InHand) {
         s.Hand[seat][kind][copy] = CardSlot{code, cardOf(kind, copy), state};
     }
     int code(int kind, int copy) const { return s.Hand[seat][kind][copy].Code; }
@@ -171,9 +171,9 @@ TEST_F(ComputerChoiceFixture, MarksOnlyLooseCardsInHandOncePerCard) {
     hold(2, 2);
     hold(3, 1);
     hold(12, 1);
-    hold(7, 1, 0, 7);   // the card in play is not in hand yet
-    hold(10, 1, 0, 6);  // played
-    hold(17, 1, 702);   // in a pair
+    hold(7, 1, 0, CardState::Offered);  // the card in play is not in hand yet
+    hold(10, 1, 0, CardState::Played);  // played
+    hold(17, 1, 702);                   // in a pair
     s.Deck[75] = 4;
     MarkPartialGroups(s, seat);
     EXPECT_EQ(code(2, 1), KeepMark);
@@ -198,10 +198,10 @@ TEST_F(ComputerChoiceFixture, ACardMarkedByOneRowIsGoneForTheRowsAfterIt) {
 }
 
 TEST_F(ComputerChoiceFixture, RuleOnePlaysTheLowestLooseUnmarkedCard) {
-    hold(1, 1, 0, 7);
+    hold(1, 1, 0, CardState::Offered);
     hold(3, 1, 701);
     hold(5, 1, KeepMark);
-    hold(9, 1, 0, 1);
+    hold(9, 1, 0, CardState::Laid);
     hold(12, 2);
     hold(12, 3);
     hold(6, 2);
@@ -235,7 +235,7 @@ TEST_F(ComputerChoiceFixture, MarkedCardsGoHighestFirstButNeverTheTen) {
 }
 
 TEST_F(ComputerChoiceFixture, APlayedCardThatKeptItsMarkIsNotPlayedAgain) {
-    hold(15, 1, KeepMark, 6);
+    hold(15, 1, KeepMark, CardState::Played);
     hold(5, 1, KeepMark);
     EXPECT_EQ(ChooseCardToPlay(s, seat), (ChosenCopy{5, 1, 3}));
 }
@@ -244,16 +244,17 @@ TEST_F(ComputerChoiceFixture, RunsBeforePairsBeforeTheMixedSingleWithoutPao) {
     hold(15, 1, 602);
     hold(5, 1, 602);
     hold(5, 2, 602);
-    hold(9, 1, 701, 2);
-    hold(3, 1, 502, 7);
+    hold(9, 1, 701, CardState::SelfDrawn);
+    hold(3, 1, 502, CardState::Offered);
     hold(4, 1, 502);
     hold(5, 3, 502);
     EXPECT_EQ(ChooseCardToPlay(s, seat), (ChosenCopy{3, 1, 4}));
 
     for (int kind : {3, 4}) {
-        s.Hand[seat][kind][1].State = 1;  // the run is laid: its cards are no longer held
+        s.Hand[seat][kind][1].State =
+            CardState::Laid;  // the run is laid: its cards are no longer held
     }
-    s.Hand[seat][5][3].State = 1;
+    s.Hand[seat][5][3].State = CardState::Laid;
     EXPECT_EQ(ChooseCardToPlay(s, seat), (ChosenCopy{9, 1, 5}));
 
     s.Hand[seat][9][1] = {};
@@ -269,7 +270,7 @@ TEST_F(ComputerChoiceFixture, GroupsNoRuleGivesUpLeaveNothingToPlay) {
     hold(10, 1, 301);
     hold(18, 1, 601);
     hold(18, 2, 601);
-    hold(8, 1, 601, 1);  // the single card is laid already
+    hold(8, 1, 601, CardState::Laid);  // the single card is laid already
     EXPECT_EQ(ChooseCardToPlay(s, seat), std::nullopt);
 }
 

@@ -25,8 +25,9 @@ KindCopies copiesOf(std::initializer_list<CardSlot> slots) {
 }
 
 bool holds(const KindCopies& copies, int card) {
-    return std::any_of(copies.begin(), copies.end(),
-                       [&](const CardSlot& c) { return c.Card == card && c.State != 0; });
+    return std::any_of(copies.begin(), copies.end(), [&](const CardSlot& c) {
+        return c.Card == card && c.State != CardState::Empty;
+    });
 }
 
 struct SlotCase {
@@ -39,12 +40,23 @@ struct SlotCase {
 TEST(CurrentCardSlot, TakesTheSlotRuleCopyUnlessThatLosesACard) {
     const SlotCase cases[] = {
         {"empty kind", copiesOf({}), 1},
-        {"after a card in hand", copiesOf({{0, 1, 8}}), 2},
-        {"after hand, played and discarded", copiesOf({{0, 1, 8}, {0, 2, 6}, {0, 2, 5}}), 4},
+        {"after a card in hand", copiesOf({{0, 1, CardState::InHand}}), 2},
+        {"after hand, played and discarded",
+         copiesOf(
+             {{0, 1, CardState::InHand}, {0, 2, CardState::Played}, {0, 2, CardState::Discarded}}),
+         4},
         {"rule copy holds another card's discard: an empty copy",
-         copiesOf({{}, {0, 1, 5}, {0, 2, 5}, {0, 3, 8}}), 1},
+         copiesOf({{},
+                   {0, 1, CardState::Discarded},
+                   {0, 2, CardState::Discarded},
+                   {0, 3, CardState::InHand}}),
+         1},
         {"no empty copy: a played entry beside its discard",
-         copiesOf({{0, 1, 8}, {0, 2, 6}, {0, 2, 5}, {0, 3, 5}}), 2},
+         copiesOf({{0, 1, CardState::InHand},
+                   {0, 2, CardState::Played},
+                   {0, 2, CardState::Discarded},
+                   {0, 3, CardState::Discarded}}),
+         2},
     };
     for (const SlotCase& c : cases) {
         EXPECT_EQ(arrange::SlotForCurrentCard(c.copies, 4), c.expected) << c.what;
@@ -53,7 +65,10 @@ TEST(CurrentCardSlot, TakesTheSlotRuleCopyUnlessThatLosesACard) {
 
 // All four copies hold cards that must stay (only a loaded file can do that): the plain rule.
 TEST(CurrentCardSlot, NoRoomFallsBackToTheSlotRule) {
-    const KindCopies full = copiesOf({{0, 1, 8}, {0, 2, 8}, {0, 3, 5}, {0, 5, 5}});
+    const KindCopies full = copiesOf({{0, 1, CardState::InHand},
+                                      {0, 2, CardState::InHand},
+                                      {0, 3, CardState::Discarded},
+                                      {0, 5, CardState::Discarded}});
     EXPECT_EQ(arrange::SlotForCurrentCard(full, 4), arrange::SlotForCurrentCard(full));
 }
 
@@ -71,8 +86,11 @@ struct CurrentCardRoom : ::testing::Test {
         held = hands.nextCard(kind);
         first = hands.nextCard(kind);
         second = hands.nextCard(kind);
-        s.Hand[2][kind] = copiesOf({{0, held, 8}, {0, first, 6}, {0, first, 5}, {0, second, 5}});
-        current = hands.setCurrent(kind, 7);
+        s.Hand[2][kind] = copiesOf({{0, held, CardState::InHand},
+                                    {0, first, CardState::Played},
+                                    {0, first, CardState::Discarded},
+                                    {0, second, CardState::Discarded}});
+        current = hands.setCurrent(kind, CardState::Offered);
         s.StepText = TableStep::出摸进牌;
         s.StatusText = TableStatus::忙;
         s.DealerSeat = 1;

@@ -43,7 +43,7 @@ TEST_P(OpeningReveal, DealtTiAreLaidAndCounted) {
         for (int copy = 1; copy <= 4; ++copy) {
             const CardSlot& slot = o.Hand[c.seat][kind][copy];
             const CardSprite& card = o.controls.cmdCARD[slot.Card];
-            EXPECT_EQ(slot.State, 1) << kind << "/" << copy;
+            EXPECT_EQ(slot.State, CardState::Laid) << kind << "/" << copy;
             EXPECT_EQ(slot.Code, kind > 10 ? 101 : 103);
             EXPECT_TRUE(card.Enabled);
             EXPECT_EQ(card.Tag, CardTag::亮出);
@@ -81,7 +81,7 @@ TEST_F(DealRevealFixture, TheDealersTwentyFirstCardCompletesATi) {
     deal(2, DeckBuilder(2).give(2, 9, 3).twentyFirst(9).build());
     const GameState& o = *watcher.opened;
     EXPECT_EQ(o.PaoCount[2], 1);
-    EXPECT_EQ(o.Hand[2][9][4], (CardSlot{103, 61, 1}));
+    EXPECT_EQ(o.Hand[2][9][4], (CardSlot{103, 61, CardState::Laid}));
     EXPECT_EQ(o.controls.cmdCARD[61].Picture, CardPicture::greyFace(9));
     // The row ends one slot further right, its rightmost card on the current-card spot.
     const SlotRow& row = o.SlotTable[2];

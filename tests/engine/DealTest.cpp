@@ -172,7 +172,7 @@ TEST_F(DealFixture, TheTwentyFirstCardAsTheThirdCopyMakesTheKan) {
     deal(1, deck);
     const GameState& o = *watcher.opened;
     EXPECT_EQ(codesOfKind(o, 1, 17), (std::vector<int>{201, 201, 201, 0}));
-    EXPECT_EQ(o.Hand[1][17][3], (CardSlot{201, 61, 8}));
+    EXPECT_EQ(o.Hand[1][17][3], (CardSlot{201, 61, CardState::InHand}));
 }
 
 TEST_F(DealFixture, AfterTheDealTheCounterShowsNineteenAndTheTimerRuns) {
@@ -212,7 +212,7 @@ TEST_F(DealFixture, CaptionsFlagsAndPromptsAreResetByEveryDeal) {
     s.controls.摸牌按钮.Visible = true;
     s.controls.Pic碰.Visible = true;
     s.PaoCount[2] = 12;
-    s.Hand[1][5][4] = CardSlot{0, 77, 5};
+    s.Hand[1][5][4] = CardSlot{0, 77, CardState::Discarded};
     s.SlotTable[2][21].Card = 70;
 
     deal(2, plainDeck(2));
@@ -274,7 +274,7 @@ TEST_F(DealFixture, TheHumanDealerPlaysTheOpeningCardThroughThePump) {
     EXPECT_TRUE(sawHumanWait);
     ASSERT_NE(chosen, 0);
     EXPECT_EQ(s.CurCard, chosen);
-    EXPECT_EQ(entryOf(s, 1, chosen)->State, 6);
+    EXPECT_EQ(entryOf(s, 1, chosen)->State, CardState::Played);
     EXPECT_EQ(s.controls.cmdCARD[chosen].Left, s.DiscardCursor[1].Left);
     EXPECT_EQ(s.controls.cmdCARD[chosen].Top, s.DiscardCursor[1].Top);
     EXPECT_EQ(s.StepText, TableStep::出手中牌);

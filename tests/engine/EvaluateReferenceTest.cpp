@@ -19,7 +19,7 @@ void playTurns(Game& t, int turns) {
     int drawer = 1;
     for (int turn = 0; turn < turns && s.DrawPos < 78; ++turn) {
         s.CurCard = ++s.DrawPos;
-        s.CurSource = 7;
+        s.CurSource = CardState::Offered;
         s.StepText = TableStep::出摸进牌;
         s.StatusText = TableStatus::忙;
         const int taker = nextSeatOf(drawer);
@@ -30,17 +30,19 @@ void playTurns(Game& t, int turns) {
             bool played = false;
             for (KindCopies& copies : hand) {
                 for (CardSlot& c : copies) {
-                    if (c.Code == s.CurCode && (c.State == 8 || c.State == 7)) {
-                        c.State = 1;
-                    } else if (!played && c.State == 8 && c.Code == 0) {
-                        c.State = 5;
+                    if (c.Code == s.CurCode &&
+                        (c.State == CardState::InHand || c.State == CardState::Offered)) {
+                        c.State = CardState::Laid;
+                    } else if (!played && c.State == CardState::InHand && c.Code == 0) {
+                        c.State = CardState::Discarded;
                         played = true;
                     }
                 }
             }
         } else {
             KindCopies& copies = s.Hand[drawer][s.Deck[s.CurCard]];
-            copies[arrange::SlotForCurrentCard(copies)] = CardSlot{0, s.CurCard, 5};
+            copies[arrange::SlotForCurrentCard(copies)] =
+                CardSlot{0, s.CurCard, CardState::Discarded};
         }
         drawer = taker;
     }
@@ -69,7 +71,7 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
         playTurns(tt.table, static_cast<int>(seed % 12));
         const GameState start = tt.s;
         for (int seat = 1; seat <= 3; ++seat) {
-            for (int source : {7, 2, 1}) {
+            for (CardState source : {CardState::Offered, CardState::SelfDrawn, CardState::Laid}) {
                 for (const TableStep step :
                      {TableStep::出摸进牌, TableStep::摸牌, TableStep::出手中牌, TableStep::开牌}) {
                     GameState& s = tt.s;
@@ -77,7 +79,7 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
                         s = start;
                         s.CurCard = start.DrawPos + 1;
                         s.CurSource = source;
-                        s.CurCode = source == 1 ? 501 : 0;
+                        s.CurCode = source == CardState::Laid ? 501 : 0;
                         s.StepText = step;
                         s.StatusText = TableStatus::忙;
                     };
@@ -118,7 +120,7 @@ TEST(EvaluateReference, KeptRowsFollowAChangeOfTheTable) {
             const auto setPosition = [&] {
                 s = start;
                 s.CurCard = start.DrawPos + 1;
-                s.CurSource = 7;
+                s.CurSource = CardState::Offered;
                 s.StepText = TableStep::出摸进牌;
                 s.StatusText = TableStatus::忙;
             };
@@ -158,7 +160,7 @@ TEST(EvaluateReference, CardAlreadyGroupedCarriesTheCodeFromRowToRow) {
             HeadlessTable tt;
             testing::HandFixture f(tt.s);
             f.set(2, c.hand);
-            f.setCurrent(4, 1);
+            f.setCurrent(4, CardState::Laid);
             tt.s.CurCode = c.incoming;
             tt.s.StepText = step;
             tt.s.StatusText = TableStatus::忙;
@@ -190,7 +192,7 @@ TEST(EvaluateReference, RowsThatChangeTheHandAreRunInTurn) {
         playTurns(tt.table, static_cast<int>(seed % 9));
         const GameState start = tt.s;
         for (int seat = 1; seat <= 3; ++seat) {
-            for (int source : {7, 2}) {
+            for (CardState source : {CardState::Offered, CardState::SelfDrawn}) {
                 GameState& s = tt.s;
                 s = start;
                 s.CurCard = start.DrawPos + 1;

@@ -35,7 +35,7 @@ struct Evaluate : ::testing::Test {
 
 TEST_F(Evaluate, NothingScoringAboveZeroKeepsTheHandWithTheCardAsItsSource) {
     hands.set(2, "1 4 8 13 16 19 9");
-    for (int source : {7, 2}) {
+    for (CardState source : {CardState::Offered, CardState::SelfDrawn}) {
         const int card = hands.setCurrent(6, source);
         s.CurCode = 0;
         evaluate(2);
@@ -48,7 +48,7 @@ TEST_F(Evaluate, NothingScoringAboveZeroKeepsTheHandWithTheCardAsItsSource) {
 
 TEST_F(Evaluate, AnEqualTotalDoesNotReplaceAnEarlierStrategy) {
     hands.set(1, "2 3 4 5 13");
-    hands.setCurrent(19, 7);
+    hands.setCurrent(19, CardState::Offered);
     useStrategies({{95, 501, 99}, {95, 503, 99}});
     evaluate(1);
     EXPECT_EQ(describe(s.WorkHand2), "2:501 3:501 4:501 5 13 19@7");
@@ -59,7 +59,7 @@ TEST_F(Evaluate, AnEqualTotalDoesNotReplaceAnEarlierStrategy) {
 
 TEST_F(Evaluate, AHigherTotalWithMoreCardsLeftIsNotKept) {
     hands.set(1, "2 3 4 12x2");
-    hands.setCurrent(19, 7);
+    hands.setCurrent(19, CardState::Offered);
     useStrategies({{95, 501, 99}, {95, 703, 99}});  // 6 with 2 left; 8 with 3 left
     evaluate(1);
     EXPECT_EQ(describe(s.WorkHand2), "2:501 3:501 4:501 12x2 19@7");
@@ -70,7 +70,7 @@ TEST_F(Evaluate, AHigherTotalWithMoreCardsLeftIsNotKept) {
 
 TEST_F(Evaluate, TheTakeOfTheKeptArrangementIsLeftInCurCode) {
     hands.set(3, "2 7 13 14 15");
-    hands.setCurrent(10, 7);
+    hands.setCurrent(10, CardState::Offered);
     evaluate(3);
     EXPECT_EQ(s.CurCode, 301);
     EXPECT_EQ(describe(s.WorkHand2), "2:301 7:301 10:301@7 13:501 14:501 15:501");
@@ -79,11 +79,11 @@ TEST_F(Evaluate, TheTakeOfTheKeptArrangementIsLeftInCurCode) {
 
 TEST_F(Evaluate, CanChiIsSetForSeatOneAndResetAtEveryCall) {
     hands.set(1, "2 7 13 14 15");
-    hands.setCurrent(10, 7);
+    hands.setCurrent(10, CardState::Offered);
     evaluate(1);
     EXPECT_TRUE(s.CanChi);
     hands.set(1, "1 4 8");
-    hands.setCurrent(19, 7);
+    hands.setCurrent(19, CardState::Offered);
     evaluate(1);
     EXPECT_FALSE(s.CanChi);
 }
@@ -92,7 +92,7 @@ TEST_F(Evaluate, CanChiIsSetForSeatOneAndResetAtEveryCall) {
 TEST_F(Evaluate, FifteenLaidCardsCancelATakeThatDoesNotWin) {
     const char* laid15 = "11x3:202@1 13x3:202@1 14x3:202@1 15x3:202@1 16x3:202@1";
     hands.set(1, std::string(laid15) + " 1 4 8 5x2");
-    hands.setCurrent(5, 7);
+    hands.setCurrent(5, CardState::Offered);
     evaluate(1);
     EXPECT_EQ(s.CurCode, 0);
     EXPECT_EQ(codesOf(s.WorkHand2[5]), (V{0, 0, 0, 0}));
@@ -101,7 +101,7 @@ TEST_F(Evaluate, FifteenLaidCardsCancelATakeThatDoesNotWin) {
 
     HandFixture fewer(s);
     fewer.set(1, "11x3:202@1 13x3:202@1 14x3:202@1 15x3:202@1 1 4 8 5x2");
-    fewer.setCurrent(5, 7);
+    fewer.setCurrent(5, CardState::Offered);
     evaluate(1);
     EXPECT_EQ(s.CurCode, 206);
     EXPECT_EQ(codesOf(s.WorkHand2[5]), (V{206, 206, 206, 0}));
@@ -112,7 +112,7 @@ TEST_F(Evaluate, FifteenLaidCardsCancelATakeThatDoesNotWin) {
 TEST_F(Evaluate, PlacedCardKeepsCurCodeUnlessALooseCopyIsLeft) {
     hands.set(1, "2:501@1 3:501@1 4:501@1 9x3:205");
     s.CurCard = s.Hand[1][2][1].Card;
-    s.CurSource = 1;
+    s.CurSource = CardState::Laid;
     s.CurCode = 501;
     evaluate(1);
     EXPECT_EQ(s.CurCode, 501);
@@ -129,7 +129,7 @@ TEST_F(Evaluate, PlacedCardKeepsCurCodeUnlessALooseCopyIsLeft) {
 TEST_F(Evaluate, DealersTwentyFirstCardIsEvaluatedOnce) {
     hands.set(2, "5 9 11x3:201 13x3:201");
     s.CurCard = s.Hand[2][9][1].Card;
-    s.CurSource = 0;
+    s.CurSource = CardState::Empty;
     s.StepText = TableStep::发牌;
     evaluate(2);
     EXPECT_EQ(describe(s.WorkHand2), "5 9 11x3:201 13x3:201");
@@ -149,7 +149,7 @@ TEST_F(Evaluate, TellsTheObserverBeforeAndAfter) {
     Recorder recorder;
     tt.table.observer = &recorder;
     hands.set(3, "2 7");
-    hands.setCurrent(10, 7);
+    hands.setCurrent(10, CardState::Offered);
     s.CurCode = 99;
     evaluate(3);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"before 3 99", "after 3 301"}));
@@ -157,7 +157,7 @@ TEST_F(Evaluate, TellsTheObserverBeforeAndAfter) {
 
 TEST_F(Evaluate, SeatOrCardOutOfRangeIsAProgrammingError) {
     hands.set(1, "2 7");
-    hands.setCurrent(10, 7);
+    hands.setCurrent(10, CardState::Offered);
     EXPECT_THROW(evaluate(0), ProgramError);
     EXPECT_THROW(evaluate(4), ProgramError);
     s.CurCard = 0;

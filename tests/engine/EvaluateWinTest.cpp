@@ -40,7 +40,7 @@ TEST_P(Win, IsFoundAndScored) {
     hands.set(c.seat, c.hand);
     const int kind = std::atoi(c.hand);
     s.CurCard = s.Hand[c.seat][kind][1].Card;
-    s.CurSource = 1;
+    s.CurSource = CardState::Laid;
     s.CurCode = 0;
 
     EvaluateHand(tt.table, c.seat);
@@ -114,7 +114,7 @@ TEST(WinOnAPlayedCard, IsNeverFoundAndTheCardIsNotTaken) {
         tt.s.StatusText = TableStatus::忙;
         tt.s.HandXi = -1;
         hands.set(1, "11x3:201 13x3:201 1x3:205 7x3:206@1 5x2");
-        hands.setCurrent(5, 7);
+        hands.setCurrent(5, CardState::Offered);
         EvaluateHand(tt.table, 1);
         const bool played = step == TableStep::出手中牌;
         EXPECT_EQ(tt.s.StatusText, played ? TableStatus::忙 : TableStatus::胡牌) << StepName(step);

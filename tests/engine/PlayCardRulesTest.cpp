@@ -49,10 +49,10 @@ TEST(PassTurnTest, MovesAllThreePointers) {
 
 TEST(FindCardTaggedToPlayTest, FindsTheTaggedCopyInKindAndCopyOrder) {
     GameState s;
-    s.Hand[1][4][1] = {0, 4, 8};
-    s.Hand[1][9][1] = {701, 9, 8};
-    s.Hand[1][9][2] = {701, 29, 8};
-    s.Hand[2][3][1] = {0, 3, 8};
+    s.Hand[1][4][1] = {0, 4, CardState::InHand};
+    s.Hand[1][9][1] = {701, 9, CardState::InHand};
+    s.Hand[1][9][2] = {701, 29, CardState::InHand};
+    s.Hand[2][3][1] = {0, 3, CardState::InHand};
     s.controls.cmdCARD[3].Tag = CardTag::出牌;  // another seat's card
     EXPECT_EQ(FindCardTaggedToPlay(s, 1), std::nullopt);
     s.controls.cmdCARD[29].Tag = CardTag::出牌;

@@ -28,7 +28,7 @@ struct CardKeeper : Observer {
         for (int seat = 1; seat <= 3; ++seat) {
             for (int kind = 1; kind <= 20; ++kind) {
                 for (const CardSlot& c : s.Hand[seat][kind]) {
-                    if (c.Card != 0 && c.State != 0) {
+                    if (c.Card != 0 && c.State != CardState::Empty) {
                         entered.insert(c.Card);
                     }
                 }

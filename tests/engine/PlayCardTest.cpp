@@ -40,7 +40,7 @@ struct PlayCardFixture : ::testing::Test {
         seatToAct(2);
         // The card just taken: laid, as ShowGroup leaves it.
         s.CurCard = 80;
-        s.CurSource = 1;
+        s.CurSource = CardState::Laid;
     }
     void seatToAct(int seat) { SetCurSeat(s, seat); }
     const CardSprite& card(int c) const { return s.controls.cmdCARD[c]; }
@@ -51,9 +51,9 @@ struct PlayCardFixture : ::testing::Test {
     }
     void expectPlayed(int seat, int kind, int copy) {
         const CardSlot& slot = s.Hand[seat][kind][copy];
-        EXPECT_EQ(slot.State, 6);
+        EXPECT_EQ(slot.State, CardState::Played);
         EXPECT_EQ(s.CurCard, slot.Card);
-        EXPECT_EQ(s.CurSource, 6);
+        EXPECT_EQ(s.CurSource, CardState::Played);
         EXPECT_EQ(s.CurCode, 0);
         EXPECT_EQ(s.StepText, TableStep::出手中牌);
         EXPECT_EQ(s.CurSeat, seat % 3 + 1);
@@ -167,7 +167,7 @@ TEST_F(PlayCardFixture, TheDealerDealtTwoTiPlaysItsOpeningAndSkipsItsSecondTurn)
     EXPECT_EQ(s.PaoCount[3], 12);
     EXPECT_EQ(s.StepText, TableStep::摸起粑块);
     EXPECT_EQ(s.CurSeat, 1);
-    EXPECT_EQ(s.Hand[3][5][1].State, 8);
+    EXPECT_EQ(s.Hand[3][5][1].State, CardState::InHand);
 
     seatToAct(3);
     PlayCard(tt.table, PlayCardAction::出手中牌);
@@ -187,10 +187,10 @@ struct PlayCardOpeningFixture : PlayCardFixture {
         // Twenty cards in slots 1..20, all of them in groups but one loose 五.
         hands.set(3, "1x3:205 2x3:205 3x3:205 4x3:205 5 11x3:201 12x3:201 13");
         twentyFirst = hands.nextCard(13);
-        hands.addCard(3, twentyFirst, 0, 8);
+        hands.addCard(3, twentyFirst, 0, CardState::InHand);
         rows.layRow(3, twentyFirst);
         s.CurCard = twentyFirst;
-        s.CurSource = 0;
+        s.CurSource = CardState::Empty;
     }
 };
 
@@ -295,7 +295,7 @@ TEST_F(PlayCardFixture, ALeftDrawnCardGoesToTheDiscardSpotAtOnce) {
     seatToAct(3);
     s.CurCard = 70;
     s.StepText = TableStep::摸牌;
-    s.Hand[3][18][1] = {0, 70, 6};
+    s.Hand[3][18][1] = {0, 70, CardState::Played};
     const double clock = tt.pump.now();
     PlayCard(tt.table, PlayCardAction::出摸进牌);
     EXPECT_EQ(s.StepText, TableStep::出摸进牌);
@@ -318,7 +318,7 @@ TEST_F(PlayCardFixture, AbortOnlyHidesTheCaption) {
     PlayCard(tt.table, PlayCardAction::出手中牌);
     EXPECT_FALSE(s.controls.Pic碰.Visible);
     EXPECT_EQ(s.CurSeat, 2);
-    EXPECT_EQ(s.Hand[2][3][1].State, 8);
+    EXPECT_EQ(s.Hand[2][3][1].State, CardState::InHand);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct PlayCardWinFixture : ::testing::Test {
         SetCurSeat(s, seat);
         hands.set(seat, "11x4:101@1 12x4:101@1 13x3:201");
         s.CurCard = s.Hand[seat][12][4].Card;
-        s.CurSource = 1;
+        s.CurSource = CardState::Laid;
         s.CurCode = 0;
         rows.layRow(seat);
     }
@@ -111,7 +111,7 @@ TEST_F(PlayCardWinFixture, TheHumanWhoDeclinesIsAskedForACard) {
     EXPECT_TRUE(declined);
     EXPECT_EQ(statusWhileChoosing, TableStatus::忙);
     EXPECT_EQ(counter.plays, 1);
-    EXPECT_EQ(s.Hand[1][13][1].State, 6);
+    EXPECT_EQ(s.Hand[1][13][1].State, CardState::Played);
     EXPECT_EQ(s.StatusText, TableStatus::忙);
     EXPECT_EQ(s.CurSeat, 2);
 }

@@ -115,7 +115,7 @@ TEST_F(PlayStepFixture, CardNobodyTakesJoinsTheDiscardRowAndTheSpotMovesOn) {
         EXPECT_EQ(tb.s.DiscardCursor[k.seat], k.after);
         bool entered = false;
         for (const CardSlot& c : tb.s.Hand[k.seat][15]) {
-            entered = entered || c == CardSlot{0, card, 5};
+            entered = entered || c == CardSlot{0, card, CardState::Discarded};
         }
         EXPECT_TRUE(entered);
     }
@@ -136,7 +136,7 @@ TEST_F(PlayStepFixture, HumanWithTwoOfTheDrawnKindMakes偎WithoutQuestionVoiceOr
     EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 1, 204}));
     EXPECT_DOUBLE_EQ(tt.pump.now(), 0.0);
     EXPECT_FALSE(spoke("声5.WAV"));
-    EXPECT_EQ(s.Hand[1][5][3], (CardSlot{204, 62, 1}));
+    EXPECT_EQ(s.Hand[1][5][3], (CardSlot{204, 62, CardState::Laid}));
     EXPECT_EQ(log.only("play").at(0).seat, 1);
     EXPECT_EQ(s.CurSeat, 2);
 }
@@ -321,7 +321,7 @@ TEST_F(PlayStepFixture, DealerWithNothingToPlayAtTheOpeningPassesToTheNextSeat) 
     for (const Happened& e : log.only("discard")) {
         EXPECT_NE(e.detail, spot);
     }
-    EXPECT_EQ(s.Hand[2][9][3].State, 8);
+    EXPECT_EQ(s.Hand[2][9][3].State, CardState::InHand);
 }
 
 // The drawer's 跑 onto its laid 碰 is recorded before the win checks: the card lies in the
@@ -336,7 +336,7 @@ TEST_F(PlayStepFixture, CardOfTheDrawers跑IsNoWinForAnotherSeat) {
     EXPECT_NE(s.StatusText, TableStatus::胡牌);
     ASSERT_FALSE(log.only("lay").empty());
     EXPECT_EQ(log.only("lay")[0], (Happened{"lay", 2, 104}));
-    EXPECT_EQ(s.Hand[2][5][4], (CardSlot{104, 62, 1}));
+    EXPECT_EQ(s.Hand[2][5][4], (CardSlot{104, 62, CardState::Laid}));
     EXPECT_EQ(log.only("play").at(0).seat, 2);
 }
 

@@ -81,8 +81,8 @@ struct TurnTable {
     void seats(int cur) { SetCurSeat(s, cur); }
     // `prev` has just played a card of `kind` from its hand; the turn has passed.
     int played(int prev, int kind) {
-        const int card = hands.setCurrent(kind, 6);
-        hands.addCard(prev, card, 0, 6);
+        const int card = hands.setCurrent(kind, CardState::Played);
+        hands.addCard(prev, card, 0, CardState::Played);
         s.StepText = TableStep::出手中牌;
         seats(prev % 3 + 1);
         s.controls.cmdCARD[card].Enabled = false;

@@ -93,8 +93,8 @@ TEST_F(PlayTimerFixture, NextDealerAfterAWinARoundEndAndADrawnHand) {
         HandEnd ends;
         tb.t.observer = &ends;
         tb.hands.set(3, "5x2:206");
-        const int card = tb.hands.setCurrent(5, 7);
-        tb.hands.addCard(3, card, 206, 7);
+        const int card = tb.hands.setCurrent(5, CardState::Offered);
+        tb.hands.addCard(3, card, 206, CardState::Offered);
         tb.rows.layRow(3);
         tb.s.CurCode = 206;
         tb.s.南家总分数 = k.loserTotal;
@@ -123,8 +123,8 @@ TEST_F(PlayTimerFixture, ADealersOpeningWinIsShownWithoutAStep) {
     HandEnd ends;
     t.observer = &ends;
     hands.set(2, "5x2:206");
-    const int card = hands.setCurrent(5, 7);
-    hands.addCard(2, card, 206, 7);
+    const int card = hands.setCurrent(5, CardState::Offered);
+    hands.addCard(2, card, 206, CardState::Offered);
     rows.layRow(2);
     s.CurCode = 206;
     s.StepText = TableStep::开牌;

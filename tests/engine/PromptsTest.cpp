@@ -25,7 +25,7 @@ struct PromptsFixture : ::testing::Test {
         s.CurCode = 0;
     }
     // The card on offer is of `kind`; the human holds `held` copies of it.
-    void offer(int kind, int held, int source = 7) {
+    void offer(int kind, int held, CardState source = CardState::Offered) {
         if (held > 0) {
             hands.set(1, std::to_string(kind) + "x" + std::to_string(held));
         }
@@ -124,7 +124,7 @@ TEST_F(PromptsFixture, ChiPengEnablesPengOnlyForTwoInHandAndNoBar) {
         if (k.held > 0) {
             h.set(1, "8x" + std::to_string(k.held));
         }
-        h.setCurrent(8, 7);
+        h.setCurrent(8, CardState::Offered);
         fresh.s.ChouFlags[1][8] = k.barred;
         bool pengEnabled = !k.pengEnabled;
         bool chiEnabled = false;
@@ -158,10 +158,11 @@ TEST_F(PromptsFixture, PengChoiceCodesTheKindInTheKeptArrangement) {
         HeadlessTable fresh;
         HandFixture h(fresh.s);
         h.set(1, std::to_string(kind) + "x2 6");
-        h.setCurrent(kind, 7);
+        h.setCurrent(kind, CardState::Offered);
         fresh.s.WorkHand2 = fresh.s.Hand[1];
-        fresh.s.WorkHand2[kind][3] = {0, fresh.s.CurCard, 7};
-        fresh.s.WorkHand2[kind][4] = {0, h.nextCard(kind), 5};  // not in hand: keeps its code
+        fresh.s.WorkHand2[kind][3] = {0, fresh.s.CurCard, CardState::Offered};
+        fresh.s.WorkHand2[kind][4] = {0, h.nextCard(kind),
+                                      CardState::Discarded};  // not in hand: keeps its code
         fresh.pump.postAt(1.0, [&] { 碰牌按钮_MouseDown(fresh.table, kLeft); });
         const int expected = kind > 10 ? 202 : 206;
         EXPECT_EQ(AskHuman(fresh.table, HumanQuestion::吃碰), expected);
@@ -193,7 +194,7 @@ TEST_F(PromptsFixture, AutoPlayEndsChiPengAndPengWithTheComputersChoice) {
         HeadlessTable fresh;
         HandFixture h(fresh.s);
         h.set(1, "9x2");
-        h.setCurrent(9, 7);
+        h.setCurrent(9, CardState::Offered);
         fresh.s.CurCode = 505;
         fresh.pump.postAt(2.0, [&] { fresh.s.AutoPlay = true; });
         EXPECT_EQ(AskHuman(fresh.table, question), 505);
@@ -222,7 +223,7 @@ TEST_F(PromptsFixture, TwoClicksOnOneQuestionKeepTheStrongerAnswer) {
         HeadlessTable fresh;
         HandFixture h(fresh.s);
         h.set(1, "5x2");
-        h.setCurrent(5, 7);
+        h.setCurrent(5, CardState::Offered);
         fresh.s.CurCode = 0;
         fresh.pump.postAt(1.0, [&] { k.first(fresh.table, k.firstMouse); });
         fresh.pump.postAt(1.1, [&] { k.second(fresh.table, k.secondMouse); });
@@ -235,7 +236,7 @@ TEST_F(PromptsFixture, ChiChoiceWaitsForThePickEvenUnderAutoPlay) {
     offer(3, 1);
     s.CurCode = 0;
     s.WorkHand[3][1].Code = 402;
-    s.WorkHand2[3][1] = {0, 9, 8};
+    s.WorkHand2[3][1] = {0, 9, CardState::InHand};
     at(1.0, [&] { 吃牌按钮_MouseDown(t, kLeft); });
     at(2.0, [&] {
         EXPECT_EQ(s.ChiStep, 1);
@@ -249,7 +250,8 @@ TEST_F(PromptsFixture, ChiChoiceWaitsForThePickEvenUnderAutoPlay) {
     });
     EXPECT_EQ(AskHuman(t, HumanQuestion::吃碰), 402);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 5.0);
-    EXPECT_EQ(s.WorkHand2[3][1], (CardSlot{402, 9, 8}));  // codes taken, cards and states kept
+    EXPECT_EQ(s.WorkHand2[3][1],
+              (CardSlot{402, 9, CardState::InHand}));  // codes taken, cards and states kept
     EXPECT_FALSE(s.Answer);
 }
 
@@ -269,7 +271,7 @@ TEST_F(PromptsFixture, PengQuestionWithoutTwoInHandShowsNothing) {
         if (held > 0) {
             h.set(1, "12x" + std::to_string(held));
         }
-        h.setCurrent(12, 7);
+        h.setCurrent(12, CardState::Offered);
         fresh.s.CurCode = 301;
         EXPECT_EQ(AskHuman(fresh.table, HumanQuestion::碰牌), 301);
         EXPECT_FALSE(fresh.s.controls.Pic吃碰胡.Visible);

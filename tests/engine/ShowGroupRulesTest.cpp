@@ -108,8 +108,8 @@ TEST(FamilyOfTest, SortsCodesIntoTheFamiliesTheyAreLaidAs) {
 }
 
 struct SeenCase {
-    int seat;   // whose copy
-    int state;  // its state
+    int seat;         // whose copy
+    CardState state;  // its state
     bool seen;
 };
 
@@ -126,10 +126,13 @@ TEST_P(WeiSeenTest, LooksAtTheDiscardsOfBothOthersAndThePlaysOfNextSeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSeatAndState, WeiSeenTest,
-                         ::testing::Values(SeenCase{3, 5, true}, SeenCase{3, 6, false},
-                                           SeenCase{2, 5, true}, SeenCase{2, 6, true},
-                                           SeenCase{2, 8, false}, SeenCase{1, 5, false},
-                                           SeenCase{1, 6, false}));
+                         ::testing::Values(SeenCase{3, CardState::Discarded, true},
+                                           SeenCase{3, CardState::Played, false},
+                                           SeenCase{2, CardState::Discarded, true},
+                                           SeenCase{2, CardState::Played, true},
+                                           SeenCase{2, CardState::InHand, false},
+                                           SeenCase{1, CardState::Discarded, false},
+                                           SeenCase{1, CardState::Played, false}));
 
 struct GapCase {
     int seat;

@@ -40,7 +40,7 @@ struct ShowGroupFixture : ::testing::Test {
     }
     void seatToAct(int seat) { SetCurSeat(s, seat); }
     // The card in play, entered in the seat's hand with the group's code.
-    int current(int seat, int kind, int code, int state) {
+    int current(int seat, int kind, int code, CardState state) {
         const int card = hands.setCurrent(kind, state);
         hands.addCard(seat, card, code, state);
         rows.at(card, s.SlotTable[seat][21].Left, s.SlotTable[seat][21].Top);
@@ -51,7 +51,7 @@ struct ShowGroupFixture : ::testing::Test {
     int left(int c) const { return card(c).Left; }
     void expectLaid(int seat, int kind, int copy) {
         const CardSlot& slot = s.Hand[seat][kind][copy];
-        EXPECT_EQ(slot.State, 1) << kind << "/" << copy;
+        EXPECT_EQ(slot.State, CardState::Laid) << kind << "/" << copy;
         EXPECT_EQ(card(slot.Card).Tag, CardTag::亮出) << slot.Card;
         EXPECT_TRUE(card(slot.Card).Enabled) << slot.Card;
     }
@@ -87,7 +87,7 @@ TEST_F(ShowGroupFixture, RevealLaysADealtTiFaceDownButTheFourthCard) {
     EXPECT_EQ(rows.row(2), expectedRow);
     EXPECT_TRUE(rows.rowInPlace(2));
     EXPECT_TRUE(tt.waves.calls.empty());
-    EXPECT_EQ(s.CurSource, 1);
+    EXPECT_EQ(s.CurSource, CardState::Laid);
     EXPECT_EQ(s.LastMeldText, LastMeld::吃牌);
 }
 
@@ -116,7 +116,7 @@ TEST_F(ShowGroupFixture, RevealOfTheDealersTwentyFirstCardShiftsTheRowOntoTheSpo
     s.StatusText = TableStatus::开局;
     // Card 61 is the dealer's 21st card and the last copy of kind 16 it was dealt.
     for (int c : {62, 63, 64, 61}) {
-        hands.addCard(1, c, 101, 8);
+        hands.addCard(1, c, 101, CardState::InHand);
     }
     hands.add(1, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 17 18");
     rows.layRow(1, 61);
@@ -171,7 +171,7 @@ TEST_F(ShowGroupFixture, RestoreOfAnEmptyRowOnlyClearsTheCode) {
 TEST_F(ShowGroupFixture, ChiOfErQiShiWithTheSevenLaysTwoTenSeven) {
     hands.set(1, "2:301 4 10:301");
     rows.layRow(1);
-    const int seven = current(1, 7, 301, 7);
+    const int seven = current(1, 7, 301, CardState::Offered);
     s.LastMeldText = LastMeld::跑提偎;
     ShowGroup(tt.table, ShowGroupMode::吃牌);
 
@@ -187,7 +187,7 @@ TEST_F(ShowGroupFixture, ChiOfErQiShiWithTheSevenLaysTwoTenSeven) {
     EXPECT_EQ(s.MeldCursor[1].Left, 1950 + 469);
     EXPECT_EQ(s.CurCode, 301);
     EXPECT_EQ(s.LastMeldText, LastMeld::吃牌);
-    EXPECT_EQ(s.CurSource, 1);
+    EXPECT_EQ(s.CurSource, CardState::Laid);
     std::vector<int> expectedRow(21, 0);
     expectedRow[19] = 13;  // the 四 closes up into slot 20
     EXPECT_EQ(rows.row(1), expectedRow);
@@ -198,10 +198,10 @@ TEST_F(ShowGroupFixture, MixedGroupFindsTheOtherCopyTheSecondTime) {
     hands.set(3, "14x2:601 14:0");
     rows.layRow(3);
     seatToAct(3);
-    const int four = current(3, 4, 601, 7);
+    const int four = current(3, 4, 601, CardState::Offered);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(recorder.lays, (std::vector<Lay>{{3, 601, {53, 54, four}}}));
-    EXPECT_EQ(s.Hand[3][14][3].State, 8);
+    EXPECT_EQ(s.Hand[3][14][3].State, CardState::InHand);
     EXPECT_EQ(s.MeldCursor[3].Top, 2 * 318);
     EXPECT_EQ(s.MeldCursor[3].Left, -67);
     EXPECT_EQ(rows.row(3)[19], 55);
@@ -211,7 +211,7 @@ TEST_F(ShowGroupFixture, FurtherGroupOfTheSameKindIsLaidBySettingTheCodeAgain) {
     hands.set(2, "4x2:602 5:502 6:502 14:602");
     rows.layRow(2);
     seatToAct(2);
-    const int four = current(2, 4, 502, 7);
+    const int four = current(2, 4, 502, CardState::Offered);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(recorder.lays.back(), (Lay{2, 502, {21, 17, four}}));
     // The taker's other group holding the kind: the caller sets its code and lays it too.
@@ -227,7 +227,7 @@ TEST_F(ShowGroupFixture, FurtherGroupOfTheSameKindIsLaidBySettingTheCodeAgain) {
 TEST_F(ShowGroupFixture, PengShowsItsFacesAndKeepsTheCode) {
     hands.set(1, "1 6x2:206 8");
     rows.layRow(1);
-    const int six = current(1, 6, 206, 7);
+    const int six = current(1, 6, 206, CardState::Offered);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int c : {21, 22, six}) {
         EXPECT_EQ(card(c).Picture, CardPicture::greyFace(6)) << c;
@@ -258,7 +258,7 @@ TEST_P(WeiShowingTest, ASeenWeiShowsTheCardOfCopySlotThreeOnly) {
     hands.set(3, c.prevSeatHolds);
     hands.set(2, c.nextSeatHolds);
     rows.layRow(1);
-    const int drawn = current(1, 9, 204, 2);
+    const int drawn = current(1, 9, 204, CardState::SelfDrawn);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(card(33).Picture, CardPicture::back());
     EXPECT_EQ(card(34).Picture, CardPicture::back());
@@ -280,7 +280,7 @@ TEST_F(ShowGroupFixture, TiFromTheSeatsOwnDrawShowsOnlyTheDrawnCard) {
     hands.set(2, "8x3:103 11");
     rows.layRow(2);
     seatToAct(2);
-    const int drawn = current(2, 8, 103, 2);
+    const int drawn = current(2, 8, 103, CardState::SelfDrawn);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int copy = 1; copy <= 3; ++copy) {
         EXPECT_EQ(card(s.Hand[2][8][copy].Card).Picture, CardPicture::back());
@@ -298,7 +298,7 @@ TEST_F(ShowGroupFixture, PaoOfAPlayedCardShowsAllFour) {
     hands.set(3, "8x3:104");
     rows.layRow(3);
     seatToAct(3);
-    const int played = current(3, 8, 104, 7);
+    const int played = current(3, 8, 104, CardState::Offered);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int copy = 1; copy <= 4; ++copy) {
         EXPECT_EQ(card(s.Hand[3][8][copy].Card).Picture, CardPicture::greyFace(8));
@@ -324,7 +324,7 @@ TEST_P(FourthCardTest, JoinsTheLaidWeiBesideItsThirdCard) {
         s.controls.cmdCARD[32 + copy].Picture = CardPicture::back();
     }
     s.MeldCursor[1].Left = 2000;
-    const int fourth = current(1, 9, c.code, 7);
+    const int fourth = current(1, 9, c.code, CardState::Offered);
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     for (int copy = 1; copy <= 3; ++copy) {
         EXPECT_EQ(card(32 + copy).Picture,
@@ -349,7 +349,7 @@ TEST_F(ShowGroupFixture, AWonPengGoesIntoTheWinRowAfterTheWinIsSettled) {
     hands.set(2, "6x2:206 9");
     rows.layRow(2);
     seatToAct(2);
-    const int six = current(2, 6, 206, 7);
+    const int six = current(2, 6, 206, CardState::Offered);
     s.StatusText = TableStatus::胡牌;
     s.DealerSeat = 2;
     s.HandTun = 2;
@@ -366,7 +366,7 @@ TEST_F(ShowGroupFixture, AWonPengGoesIntoTheWinRowAfterTheWinIsSettled) {
     EXPECT_EQ(left(22), 4893 + 738);
     EXPECT_EQ(card(21).Top, 2048);
     for (int copy = 1; copy <= 3; ++copy) {
-        EXPECT_EQ(s.Hand[2][6][copy].State, 1);
+        EXPECT_EQ(s.Hand[2][6][copy].State, CardState::Laid);
     }
     EXPECT_EQ(s.MeldCursor[2].Left, meld.Left);  // only the group's gap moves it
     EXPECT_EQ(s.CurCode, 206);
@@ -376,7 +376,7 @@ TEST_F(ShowGroupFixture, AWonPengGoesIntoTheWinRowAfterTheWinIsSettled) {
 TEST_F(ShowGroupFixture, AnAbortedWinIsSettledButNotShown) {
     hands.set(1, "6x2:206");
     rows.layRow(1);
-    current(1, 6, 206, 7);
+    current(1, 6, 206, CardState::Offered);
     s.StatusText = TableStatus::胡牌;
     s.DealerSeat = 1;
     s.HandTun = 1;
@@ -385,7 +385,7 @@ TEST_F(ShowGroupFixture, AnAbortedWinIsSettledButNotShown) {
     EXPECT_EQ(s.胡牌数, 1);
     EXPECT_EQ(s.南家得分数, 2);
     EXPECT_EQ(tt.host.resultDialogs, 0);
-    EXPECT_EQ(s.Hand[1][6][1].State, 8);
+    EXPECT_EQ(s.Hand[1][6][1].State, CardState::InHand);
 }
 
 // --- Failure paths -------------------------------------------------------------------------
@@ -393,14 +393,14 @@ TEST_F(ShowGroupFixture, AnAbortedWinIsSettledButNotShown) {
 TEST_F(ShowGroupFixture, AbortLaysNothingAndSoundsNothing) {
     hands.set(1, "6x2:206");
     rows.layRow(1);
-    current(1, 6, 206, 7);
+    current(1, 6, 206, CardState::Offered);
     s.AbortFlag = true;
-    s.CurSource = 7;
+    s.CurSource = CardState::Offered;
     s.controls.Pic吃碰胡.Visible = true;
     const AllHands before = s.Hand;
     ShowGroup(tt.table, ShowGroupMode::吃牌);
     EXPECT_EQ(s.Hand, before);
-    EXPECT_EQ(s.CurSource, 1);
+    EXPECT_EQ(s.CurSource, CardState::Laid);
     EXPECT_FALSE(s.controls.Pic吃碰胡.Visible);
     EXPECT_TRUE(tt.waves.calls.empty());
     EXPECT_TRUE(recorder.lays.empty());
@@ -409,7 +409,7 @@ TEST_F(ShowGroupFixture, AbortLaysNothingAndSoundsNothing) {
 TEST_F(ShowGroupFixture, ACodeOfNoFamilyLaysNothing) {
     hands.set(1, "12:701");
     rows.layRow(1);
-    current(1, 12, 701, 7);
+    current(1, 12, 701, CardState::Offered);
     s.LastMeldText = LastMeld::跑提偎;
     const AllHands before = s.Hand;
     const CardSpot cursor = s.MeldCursor[1];

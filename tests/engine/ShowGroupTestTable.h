@@ -54,7 +54,7 @@ struct RowLayout {
         std::vector<int> cards;
         for (int kind = 1; kind <= 20; ++kind) {
             for (const auto& c : s.Hand[seat][kind]) {
-                if (c.Card != 0 && c.State == 8 && c.Card != spotCard) {
+                if (c.Card != 0 && c.State == CardState::InHand && c.Card != spotCard) {
                     cards.push_back(c.Card);
                 }
             }

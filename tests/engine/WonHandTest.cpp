@@ -53,8 +53,8 @@ struct WonHandFixture : ::testing::Test {
     // A won 碰 of kind 5 by `seat`, its three cards on the table's current-card state.
     void wonPeng(int seat) {
         hands.set(seat, "5x2:206 9 12");
-        const int card = hands.setCurrent(5, 7);
-        hands.addCard(seat, card, 206, 7);
+        const int card = hands.setCurrent(5, CardState::Offered);
+        hands.addCard(seat, card, 206, CardState::Offered);
         s.CurCode = 206;
         rows.layRow(seat);
     }
@@ -117,8 +117,8 @@ TEST_F(WonHandFixture, WonPengMovesTheWinningCardOnAndBlinksIt) {
 
 TEST_F(WonHandFixture, WonPairLaysTheFirstPairedCopyThenTheWinningCard) {
     hands.set(1, "7:702 9x3:205");
-    const int card = hands.setCurrent(7, 7);
-    hands.addCard(1, card, 702, 7);
+    const int card = hands.setCurrent(7, CardState::Offered);
+    hands.addCard(1, card, 702, CardState::Offered);
     s.CurCode = 702;
     rows.layRow(1);
     const int held = s.Hand[1][7][1].Card;
@@ -129,13 +129,13 @@ TEST_F(WonHandFixture, WonPairLaysTheFirstPairedCopyThenTheWinningCard) {
     EXPECT_EQ(s.controls.cmdCARD[held].Picture, CardPicture::face(7));
     EXPECT_EQ(s.controls.cmdCARD[card].Left, left0 + 738);
     EXPECT_EQ(s.WinRow.Left, left0 + 738);
-    EXPECT_EQ(s.Hand[1][7][1].State, 8);  // the kind pass changes no state
+    EXPECT_EQ(s.Hand[1][7][1].State, CardState::InHand);  // the kind pass changes no state
 }
 
 TEST_F(WonHandFixture, WonWeiLaysOnlyCopiesHoldingACardFaceDown) {
     hands.set(2, "4x2:204@1 11 13");
-    const int card = hands.setCurrent(4, 2);
-    hands.addCard(2, card, 204, 1);
+    const int card = hands.setCurrent(4, CardState::SelfDrawn);
+    hands.addCard(2, card, 204, CardState::Laid);
     s.CurCode = 204;
     rows.layRow(2);
     const int left0 = s.WinRow.Left;
@@ -200,8 +200,8 @@ TEST_F(WonHandFixture, BrokeSeatEndsTheRoundAfterTheDialog) {
         st.总轮数 = 1;
         st.DrawPos = 70;
         h.set(k.winner, "5x2:206");
-        const int card = h.setCurrent(5, 7);
-        h.addCard(k.winner, card, 206, 7);
+        const int card = h.setCurrent(5, CardState::Offered);
+        h.addCard(k.winner, card, 206, CardState::Offered);
         st.CurCode = 206;
         r.layRow(k.winner);
         st.StatusText = TableStatus::胡牌;

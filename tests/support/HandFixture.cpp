@@ -13,7 +13,7 @@ struct Token {
     int kind = 0;
     int count = 1;
     int code = 0;
-    int state = 8;
+    CardState state = CardState::InHand;
 };
 
 [[noreturn]] void bad(std::string_view token, const char* why) {
@@ -51,7 +51,7 @@ Token parseToken(std::string_view token) {
                 t.code = value;
                 break;
             case '@':
-                t.state = value;
+                t.state = static_cast<CardState>(value);
                 break;
             default:
                 bad(token, "expected x, : or @");
@@ -87,8 +87,8 @@ std::string tokenText(int kind, const CardSlot& c, int count) {
     if (c.Code != 0) {
         text += ":" + std::to_string(c.Code);
     }
-    if (c.State != 8) {
-        text += "@" + std::to_string(c.State);
+    if (c.State != CardState::InHand) {
+        text += "@" + std::to_string(stateNumber(c.State));
     }
     return text;
 }
@@ -117,11 +117,11 @@ int HandFixture::nextCard(int kind) {
     return (kind - 1) * kCopies + ++handedOut_[kind];
 }
 
-void HandFixture::addCard(int seat, int card, int code, int state) {
+void HandFixture::addCard(int seat, int card, int code, CardState state) {
     checkCard(card);
     KindCopies& copies = s_.Hand[seat][s_.Deck[card]];
     for (CardSlot& c : copies) {
-        if (c.Card == 0 && c.State == 0) {
+        if (c.Card == 0 && c.State == CardState::Empty) {
             c = CardSlot{code, card, state};
             return;
         }
@@ -145,7 +145,7 @@ void HandFixture::add(int seat, std::string_view text) {
     }
 }
 
-int HandFixture::setCurrent(int kind, int source) {
+int HandFixture::setCurrent(int kind, CardState source) {
     s_.CurCard = nextCard(kind);
     s_.CurSource = source;
     s_.CurCode = 0;
@@ -176,7 +176,7 @@ void dealFromSeed(GameState& s, unsigned seed) {
         while (copy < kCopies && copies[copy].Card != 0) {
             ++copy;
         }
-        copies[copy] = CardSlot{0, card, 8};
+        copies[copy] = CardSlot{0, card, CardState::InHand};
         const bool big = isBigKind(s.Deck[card]);
         if (copy >= 3) {
             for (int c = 1; c <= copy; ++c) {
@@ -193,13 +193,14 @@ std::string describe(const SeatHand& hand) {
         const KindCopies& copies = hand[kind];
         for (int copy = 1; copy <= kCopies;) {
             const CardSlot& c = copies[copy];
-            if (c.Card == 0 && c.State == 0) {
+            if (c.Card == 0 && c.State == CardState::Empty) {
                 ++copy;
                 continue;
             }
             int count = 1;
             while (copy + count <= kCopies && sameGroup(copies[copy + count], c) &&
-                   !(copies[copy + count].Card == 0 && copies[copy + count].State == 0)) {
+                   !(copies[copy + count].Card == 0 &&
+                     copies[copy + count].State == CardState::Empty)) {
                 ++count;
             }
             text += (text.empty() ? "" : " ") + tokenText(kind, c, count);
@@ -217,8 +218,8 @@ std::vector<int> codesOf(const KindCopies& copies) {
     return codes;
 }
 
-std::vector<int> statesOf(const KindCopies& copies) {
-    std::vector<int> states;
+std::vector<CardState> statesOf(const KindCopies& copies) {
+    std::vector<CardState> states;
     for (const CardSlot& c : copies) {
         states.push_back(c.State);
     }

@@ -20,11 +20,19 @@
 // handed out yet, across all seats and the card in play; addCard enters a given card again (a
 // played card and its discard entry). Bad text or a fifth card of a kind throws
 // std::invalid_argument.
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/GameState.h"
+
+namespace korvel {
+// Test messages show a card state as the number the text form and the traces use.
+inline std::ostream& operator<<(std::ostream& out, CardState state) {
+    return out << stateNumber(state);
+}
+}  // namespace korvel
 
 namespace korvel::testing {
 
@@ -38,10 +46,10 @@ class HandFixture {
     // Enters the text after what the seat already holds.
     void add(int seat, std::string_view text);
     // Enters one entry for a given card (a card already handed out may be entered again).
-    void addCard(int seat, int card, int code, int state);
+    void addCard(int seat, int card, int code, CardState state);
 
     // The card in play: the next card of the kind; CurCard, CurSource set, CurCode = 0.
-    int setCurrent(int kind, int source);
+    int setCurrent(int kind, CardState source);
     // The next card of the kind not handed out yet.
     int nextCard(int kind);
 
@@ -65,6 +73,6 @@ std::string describe(const SeatHand& hand);
 // The four codes of one kind, copy 1 first.
 std::vector<int> codesOf(const KindCopies& copies);
 // The four states of one kind, copy 1 first.
-std::vector<int> statesOf(const KindCopies& copies);
+std::vector<CardState> statesOf(const KindCopies& copies);
 
 }  // namespace korvel::testing

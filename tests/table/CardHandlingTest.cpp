@@ -30,7 +30,7 @@ struct RowFixture : ::testing::Test {
     }
     void holdInHand(int kind, int copies, int firstCard) {
         for (int copy = 1; copy <= copies; ++copy) {
-            s.Hand[1][kind][copy] = {0, firstCard + copy - 1, 8};
+            s.Hand[1][kind][copy] = {0, firstCard + copy - 1, CardState::InHand};
         }
     }
 };
@@ -146,8 +146,8 @@ TEST_F(RowFixture, PickRefusesAKindHeldThreeTimes) {
 
 TEST_F(RowFixture, PickRaisesByAFifthAndAsksForForcedCards) {
     s.ChiStep = 1;
-    s.CurCard = 70;                 // kind 10 on offer
-    s.Hand[1][10][1] = {0, 10, 8};  // one copy of it in hand
+    s.CurCard = 70;                                 // kind 10 on offer
+    s.Hand[1][10][1] = {0, 10, CardState::InHand};  // one copy of it in hand
     hands.cmdCARD_MouseDown(1, kLeft);
     EXPECT_EQ(s.controls.cmdCARD[1].Top, 6548 - 327);
     EXPECT_EQ(s.controls.cmdCARD[1].Tag, PickTag(1));

@@ -26,7 +26,7 @@ TEST_F(WindowFixture, ChiPickWithForcedCardsThroughClicks) {
     hands.set(1, "1 2 3 4 5 9 9");
     layOutRow();
     s.CurSeat = 1;
-    hands.setCurrent(3, 7);
+    hands.setCurrent(3, CardState::Offered);
     s.ChiStep = 1;
     s.controls.txt吃牌信息.Visible = true;
     s.controls.txt吃牌信息.Caption = "请选择2张牌";
@@ -48,7 +48,7 @@ TEST_F(WindowFixture, AFailedPickSaysSoAndStartsAgain) {
     hands.set(1, "1 6 9 9 15");
     layOutRow();
     s.CurSeat = 1;
-    hands.setCurrent(3, 7);
+    hands.setCurrent(3, CardState::Offered);
     s.ChiStep = 1;
     s.controls.txt吃牌信息.Visible = true;
     click(cardOfKind(1));
@@ -115,7 +115,7 @@ TEST_F(WindowFixture, ARightClickOnThePanelPasses) {
     HandFixture hands(s);
     hands.set(1, "5x2 9");
     layOutRow();
-    hands.setCurrent(5, 7);
+    hands.setCurrent(5, CardState::Offered);
     int answer = -1;
     tt.pump.setIdleHandler([&] {
         if (s.controls.Pic吃碰胡.Visible) {
@@ -189,7 +189,7 @@ TEST_F(WindowFixture, TheFirstDealAndThePlayOfTheCardUnderThePointer) {
                 }
                 int held = 0;
                 for (int copy = 1; copy <= 4; ++copy) {
-                    held += s.Hand[1][s.Deck[card]][copy].State == 8 ? 1 : 0;
+                    held += s.Hand[1][s.Deck[card]][copy].State == CardState::InHand ? 1 : 0;
                 }
                 if (held != 3 && s.controls.cmdCARD[card].Enabled) {
                     window->sync();
@@ -237,7 +237,7 @@ TEST_F(WindowFixture, ClosingTheTableEndsAWaitingStepCleanly) {
     HandFixture hands(s);
     hands.set(1, "5x2 9");
     layOutRow();
-    hands.setCurrent(5, 7);
+    hands.setCurrent(5, CardState::Offered);
     bool returned = false;
     tt.pump.setIdleHandler([&] {
         if (s.controls.Pic吃碰胡.Visible && s.StatusText != TableStatus::退出) {
@@ -402,7 +402,7 @@ TEST_F(WindowFixture, RightClicksOnThePromptAndOnADarkButton) {
     EXPECT_TRUE(s.AutoDiscard);
     s.WaitDiscard = false;
 
-    hands.setCurrent(5, 7);
+    hands.setCurrent(5, CardState::Offered);
     bool askedAfterDarkClick = false;
     int clicks = 0;
     tt.pump.setIdleHandler([&] {

@@ -58,7 +58,7 @@ struct WindowFixture : ::testing::Test {
         for (int kind = 1; kind <= 20; ++kind) {
             for (int copy = 1; copy <= 4; ++copy) {
                 const CardSlot& c = s.Hand[1][kind][copy];
-                if (c.State != 8) {
+                if (c.State != CardState::InHand) {
                     continue;
                 }
                 ++slot;

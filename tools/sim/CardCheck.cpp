@@ -41,12 +41,13 @@ struct CardPlaces {
     Few<RowPlace, 4> rows;
 };
 
-bool isHeldOrLaid(int state) {
-    return state == 8 || state == 7 || state == 2 || state == 1;
+bool isHeldOrLaid(CardState state) {
+    return state == CardState::InHand || state == CardState::Offered ||
+           state == CardState::SelfDrawn || state == CardState::Laid;
 }
 
-bool isValidState(int state) {
-    return state == 1 || state == 2 || state == 5 || state == 6 || state == 7 || state == 8;
+bool isValidState(CardState state) {
+    return isHeldOrLaid(state) || state == CardState::Discarded || state == CardState::Played;
 }
 
 std::string cardText(int card) {
@@ -60,7 +61,7 @@ std::string placesOf(const Entries& es) {
     for (const auto& e : es) {
         out += " " + std::to_string(e.seat) + ":" + std::to_string(e.kind) + "/" +
                std::to_string(e.copy) + "=" + std::to_string(e.slot.Code) + "," +
-               std::to_string(e.slot.State);
+               std::to_string(stateNumber(e.slot.State));
     }
     return out;
 }
@@ -152,9 +153,9 @@ void CardCheck::checkCards(const GameState& s) {
         for (int kind = 1; kind <= kKinds; ++kind) {
             for (int copy = 1; copy <= kCopies; ++copy) {
                 const CardSlot& c = s.Hand[seat][kind][copy];
-                if ((c.Card == 0) != (c.State == 0)) {
+                if ((c.Card == 0) != (c.State == CardState::Empty)) {
                     fail("an entry with card " + std::to_string(c.Card) + " and state " +
-                         std::to_string(c.State));
+                         std::to_string(stateNumber(c.State)));
                     continue;
                 }
                 if (c.Card == 0) {
@@ -206,8 +207,8 @@ void CardCheck::checkCards(const GameState& s) {
                 ++heldCount;
                 continue;
             }
-            played += e.slot.State == 6 ? 1 : 0;
-            discarded += e.slot.State == 5 ? 1 : 0;
+            played += e.slot.State == CardState::Played ? 1 : 0;
+            discarded += e.slot.State == CardState::Discarded ? 1 : 0;
             if (discardSeat != 0 && discardSeat != e.seat) {
                 discardSeatsDiffer = true;
             }
@@ -230,17 +231,17 @@ void CardCheck::checkCards(const GameState& s) {
             fail(cardText(card) + " is lost: no seat has it");
         }
         if (held != nullptr) {
-            const int state = held->slot.State;
+            const CardState state = held->slot.State;
             const bool inOwnRow =
                 !rs.empty() && std::any_of(rs.begin(), rs.end(),
                                            [&](const RowPlace& r) { return r.seat == held->seat; });
-            if (state == 8 && !inOwnRow) {
+            if (state == CardState::InHand && !inOwnRow) {
                 fail(cardText(card) + " is held in hand but in no row of its seat");
             }
-            if (state == 1 && !rs.empty() && rs[0].slot != 21) {
+            if (state == CardState::Laid && !rs.empty() && rs[0].slot != 21) {
                 fail(cardText(card) + " is laid but still in a row");
             }
-            if ((state == 7 || state == 2) && !inPlay) {
+            if ((state == CardState::Offered || state == CardState::SelfDrawn) && !inPlay) {
                 fail(cardText(card) + " is held as the card in play but is not");
             }
         }
@@ -249,7 +250,8 @@ void CardCheck::checkCards(const GameState& s) {
             // dealer's 21st card once it is laid.
             const bool onSpot = rs[0].slot == 21;
             const bool ownHeld = held != nullptr && held->seat == rs[0].seat &&
-                                 (held->slot.State == 8 || (onSpot && held->slot.State == 1));
+                                 (held->slot.State == CardState::InHand ||
+                                  (onSpot && held->slot.State == CardState::Laid));
             if (!ownHeld) {
                 fail(cardText(card) + " lies in a row but is not held in that seat's hand");
             }
@@ -258,7 +260,7 @@ void CardCheck::checkCards(const GameState& s) {
             continue;
         }
         const CardSprite& sprite = s.controls.cmdCARD[card];
-        if (held != nullptr && held->slot.State == 1 && !inPlay &&
+        if (held != nullptr && held->slot.State == CardState::Laid && !inPlay &&
             (!sprite.Enabled || sprite.Tag != CardTag::亮出)) {
             fail(cardText(card) + " is laid but its control does not show it laid");
         }

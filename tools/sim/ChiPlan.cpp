@@ -77,7 +77,7 @@ class HandPicker {
         }
         for (int copy = 1; copy <= kCopies; ++copy) {
             const CardSlot& c = s_.WorkHand2[kind][copy];
-            if (c.State == 8 && c.Code == code && !taken(c.Card)) {
+            if (c.State == CardState::InHand && c.Code == code && !taken(c.Card)) {
                 plan_.cards.push_back(c.Card);
                 return true;
             }
@@ -125,7 +125,7 @@ bool planMainGroup(const GameState& s, int kind, HandPicker& picker) {
 bool planForcedGroups(const GameState& s, int kind, HandPicker& picker, ChiPlan& plan) {
     for (int copy = 1; copy <= kCopies; ++copy) {
         const CardSlot& c = s.WorkHand2[kind][copy];
-        if (c.State != 8 || picker.taken(c.Card)) {
+        if (c.State != CardState::InHand || picker.taken(c.Card)) {
             continue;
         }
         auto kinds = groupKinds(c.Code, kind);
@@ -175,7 +175,8 @@ void SpoilChiPlan(const GameState& s, ChiPlan& plan) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (int copy = 1; copy <= kCopies; ++copy) {
             const CardSlot& c = s.WorkHand2[kind][copy];
-            if (kind != offered && c.State == 8 && c.Code == 0 && !picker.taken(c.Card)) {
+            if (kind != offered && c.State == CardState::InHand && c.Code == 0 &&
+                !picker.taken(c.Card)) {
                 plan.cards.back() = c.Card;
                 return;
             }

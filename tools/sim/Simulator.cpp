@@ -123,7 +123,7 @@ class FaultInjector : public Observer {
         }
         for (int kind = 1; kind <= kKinds; ++kind) {
             for (CardSlot& c : s.Hand[2][kind]) {
-                if (c.State != 8) {
+                if (c.State != CardState::InHand) {
                     continue;
                 }
                 if (fault_ == "lose") {

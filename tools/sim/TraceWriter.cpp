@@ -91,10 +91,12 @@ void TraceWriter::onWin(const GameState& s, int seat) {
     if (seat >= 1 && seat <= kSeats) {
         for (int kind = 1; kind <= kKinds; ++kind) {
             for (const CardSlot& c : s.Hand[seat][kind]) {
-                if (c.State == 0 || c.State == 5 || c.State == 6) {
+                if (c.State == CardState::Empty || c.State == CardState::Discarded ||
+                    c.State == CardState::Played) {
                     continue;
                 }
-                out_ << (first ? "" : ",") << '[' << kind << ',' << c.Code << ',' << c.State << ']';
+                out_ << (first ? "" : ",") << '[' << kind << ',' << c.Code << ','
+                     << stateNumber(c.State) << ']';
                 first = false;
             }
         }
