@@ -3,12 +3,14 @@
 
 #include "platform/qt/FontSubstitution.h"
 #include "platform/qt/GameScreen.h"
+#include "platform/qt/QtChinese.h"
 #include "startup/ui/App.h"
 
 int main(int argc, char** argv) {
     const auto application = korvel::makeGameApplication(argc, argv);
     QApplication::setApplicationName("Korvel");
     korvel::installFontSubstitutions();
+    korvel::installQtChinese();
     korvel::App app;
     app.start();
     return QApplication::exec();
