@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -54,6 +55,15 @@ void widenToCaption(QWidget& widget) {
     if (needed > widget.width()) {
         widget.resize(needed, widget.height());
     }
+}
+
+void styleOption(QRadioButton& option) {
+    option.setStyleSheet(QStringLiteral(
+        "QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid rgb(235,235,235);"
+        " border-radius: 8px; background: rgb(40,40,40); }"
+        "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"
+        " radius:0.5, fx:0.5, fy:0.5, stop:0 rgb(255,255,170), stop:0.5 rgb(255,210,0),"
+        " stop:0.62 rgb(40,40,40), stop:1 rgb(40,40,40)); }"));
 }
 
 QPushButton* makeGreenButton(QWidget* parent, const char* name, const char* caption, QRect where) {

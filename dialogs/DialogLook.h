@@ -9,6 +9,7 @@
 #include <QRect>
 
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace korvel {
@@ -29,6 +30,10 @@ void setBackColour(QWidget& widget, QColor colour);
 // Widens a control whose caption the installed font sets wider than its design width, so the
 // caption is not cut off ("Lindao" beside its option circle).
 void widenToCaption(QWidget& widget);
+
+// An option button whose choice shows at a glance on the dark dialogs: an open dark circle
+// with a light ring, and a bright dot in the chosen one.
+void styleOption(QRadioButton& option);
 
 // A command button in picture style with a green face.
 QPushButton* makeGreenButton(QWidget* parent, const char* name, const char* caption, QRect where);

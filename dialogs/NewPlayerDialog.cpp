@@ -42,6 +42,7 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const char* capti
     option->setGeometry(where);
     option->setFont(font);
     setTextColour(*option, text);
+    styleOption(*option);
     return option;
 }
 

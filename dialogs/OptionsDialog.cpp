@@ -127,6 +127,7 @@ void OptionsDialog::buildRuleOptions() {
         option->setGeometry(twipsRect(corners[i].x(), corners[i].y(), 915, 315));
         option->setFont(designFont("宋体", 12, true));
         setTextColour(*option, kRuleText);
+        styleOption(*option);
         widenToCaption(*option);
         connect(option, &QRadioButton::clicked, this, [this, i] { Opt规则_Click(i + 1); });
         Opt规则[i] = option;

@@ -3,6 +3,9 @@
 // loop under a script of real events, and writing a screenshot for review.
 #include <QDialog>
 #include <QDir>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -61,6 +64,27 @@ inline void saveScreenshot(QWidget& widget, const char* name) {
     QDir().mkpath(folder);
     const QString file = QStringLiteral("%1/%2.png").arg(folder, QString::fromUtf8(name));
     EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
+}
+
+// How bright an option button's circle is at its centre, as drawn on screen (0..255): the dot of
+// the chosen one against the open circle of the others.
+inline int indicatorCentreBrightness(QRadioButton& option) {
+    QStyleOptionButton look;
+    look.initFrom(&option);
+    const QRect circle =
+        option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, &option);
+    const QImage shot = option.grab().toImage();
+    // The picture has the screen's device pixels; the circle is in the widget's own.
+    const QPoint centre = (QPointF(circle.center()) * shot.devicePixelRatio()).toPoint();
+    int sum = 0, n = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRgb c = shot.pixel(centre + QPoint(dx, dy));
+            sum += (qRed(c) + qGreen(c) + qBlue(c)) / 3;
+            ++n;
+        }
+    }
+    return sum / n;
 }
 
 }  // namespace korvel::testing

@@ -200,3 +200,26 @@ TEST(AvatarNick, TwentyFourNamesThatFitTheNameBox) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The chosen option of each group shows a bright dot; the others are open dark circles.
+TEST_F(NewPlayerFixture, TheChosenOptionsStandOut) {
+    testing::showAndWait(dialog);
+    click(get<QRadioButton>("OptGirl"));
+    click(get<QRadioButton>("Opt规则2"));
+    const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
+        {"OptGirl", {"OptBoy"}}, {"Opt规则2", {"Opt规则1", "Opt规则3"}}};
+    for (const auto& [chosen, others] : groups) {
+        const int dot = testing::indicatorCentreBrightness(*get<QRadioButton>(chosen));
+        for (const char* other : others) {
+            const int open = testing::indicatorCentreBrightness(*get<QRadioButton>(other));
+            EXPECT_GT(dot - open, 120) << chosen << " against " << other;
+        }
+    }
+    testing::saveScreenshot(dialog, "new-player-options");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -199,3 +199,21 @@ TEST_F(OptionsFixture, EscAndEnterDoNotCloseIt) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The chosen rule shows a bright dot; the others are open dark circles.
+TEST_F(OptionsFixture, TheChosenRuleStandsOut) {
+    auto dialog = open();
+    click(control<QRadioButton>(*dialog, "Opt规则2"));
+    const int dot = testing::indicatorCentreBrightness(*control<QRadioButton>(*dialog, "Opt规则2"));
+    for (const char* other : {"Opt规则1", "Opt规则3"}) {
+        const int open = testing::indicatorCentreBrightness(*control<QRadioButton>(*dialog, other));
+        EXPECT_GT(dot - open, 120) << other;
+    }
+    testing::saveScreenshot(*dialog, "options-rule");
+}
+
+}  // namespace
+}  // namespace korvel
