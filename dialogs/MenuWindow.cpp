@@ -102,6 +102,7 @@ MenuWindow::MenuWindow(Services services, Actions actions)
     introFrame_->setPalette(framePalette);
     introFrame_->hide();
     introText_ = new QLabel(introFrame_);
+    introText_->setObjectName("IntroText");
     introText_->setFont(introFont(15));
     introText_->setStyleSheet("color: white; background: transparent;");
     introText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -290,9 +291,10 @@ void MenuWindow::ShowIntro(const std::string& action) {
             text += QString::fromStdString(line) + "\r\n";
         }
         introText_->setText(text);
-        const QFontMetrics metrics(introFont(15));
         introTextTop_ = kFrameHeight;
-        introTextHeight_ = static_cast<int>(lines->size()) * metrics.lineSpacing() * kTwips;
+        // The height of the text as laid out, every line counted at the height it takes: a line
+        // whose characters come from a fallback face is taller than the font's own spacing.
+        introTextHeight_ = introText_->sizeHint().height() * kTwips;
         scrollTop_ = kFrameHeight;
         lowerVisible_ = false;
         logoVisible_ = false;

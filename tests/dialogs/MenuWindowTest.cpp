@@ -1,6 +1,7 @@
 #include "dialogs/MenuWindow.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -163,6 +164,32 @@ TEST_F(MenuFixture, InstructionsScrollToTheirEndThenCloseAfterThreeSeconds) {
     }
     EXPECT_NEAR(pump.now() - endedAt, 3.0, 0.05);
     EXPECT_TRUE(menu->logoVisible());
+}
+
+// The scroll shows the instructions to their last line: the text box holds all the lines the
+// text needs in its font, and the scroll ends with the last of them inside the frame.
+TEST_F(MenuFixture, TheInstructionsScrollToTheirLastLine) {
+    runToReady();
+    QTest::mouseClick(menu->menuButton(3), Qt::LeftButton);
+    auto* text = menu->findChild<QLabel*>("IntroText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_FALSE(text->text().isEmpty());
+    // The height the whole text takes when it is laid out in the box's font.
+    QLabel laidOut;
+    laidOut.setFont(text->font());
+    laidOut.setText(text->text());
+    const int needed = laidOut.sizeHint().height();
+    EXPECT_GE(text->height(), needed);
+    int lastBottom = 1 << 30;
+    pump.setIdleHandler([&] {
+        if (menu->introVisible()) {
+            lastBottom = std::min(lastBottom, text->y() + needed);
+        }
+    });
+    while (menu->introVisible()) {
+        pump.serveOnce(EventPump::noDeadline);
+    }
+    EXPECT_LE(lastBottom, 3615 / 15);
 }
 
 TEST_F(MenuFixture, ExitRestoresTheDesktop) {
