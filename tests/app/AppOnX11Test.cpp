@@ -52,14 +52,12 @@ TEST_F(AppOnX11, TheToolbarWaitsForTheBottomEdgeEachTimeTheTableOpens) {
     };
     int toolbarsAtOpen = 0;
     int edgeX = 400;
-    EventScript script;
-    toNewPlayer(script, "first");
-    script.when("table", tableUp, [&] { toolbarsAtOpen += toolbarUp() ? 1 : 0; })
-        .when("the first deal dealt", dealt, [&] { toolbarsAtOpen += toolbarUp() ? 1 : 0; })
-        // A move the window takes before it is exposed is lost: the pointer moves along the
-        // edge until the toolbar is there.
-        .when(
-            "toolbar at the bottom edge",
+    // The pointer to the bottom edge, then a click on 退出游戏 where the player sees it.
+    auto leaveByTheToolbar = [&](EventScript& script, const std::string& round) {
+        script.when(
+            "toolbar at the bottom edge " + round,
+            // A move the window takes before it is exposed is lost: the pointer moves along the
+            // edge until the toolbar is there.
             [&] {
                 edgeX = edgeX == 400 ? 401 : 400;
                 pointAt(*app.tableWindow(), {edgeX, 598});
@@ -73,12 +71,24 @@ TEST_F(AppOnX11, TheToolbarWaitsForTheBottomEdgeEachTimeTheTableOpens) {
                 QTest::mouseClick(app.tableWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                   at);
             });
+    };
+    EventScript script;
+    toNewPlayer(script, "first");
+    script.when("table", tableUp, [&] { toolbarsAtOpen += toolbarUp() ? 1 : 0; })
+        .when("the first deal dealt", dealt, [&] { toolbarsAtOpen += toolbarUp() ? 1 : 0; })
+        // A move the window takes before it is exposed is lost: the pointer moves along the
+        // edge until the toolbar is there.
+        ;
+    leaveByTheToolbar(script, "first");
     toNewPlayer(script, "again");
     script.when("table again", tableUp, [&] { toolbarsAtOpen += toolbarUp() ? 1 : 0; })
-        .when("the deal dealt again", dealt, [&] {
-            toolbarsAtOpen += toolbarUp() ? 1 : 0;
-            QTest::keyClick(app.tableWindow()->windowHandle(), Qt::Key_Escape);
-        });
+        .when("the deal dealt again", dealt, [&] { toolbarsAtOpen += toolbarUp() ? 1 : 0; });
+    // Out through the menu's exit button: Esc would write the exit dump that other tests check.
+    leaveByTheToolbar(script, "again");
+    script.when(
+        "menu buttons to leave",
+        [&] { return app.menu() && app.menu()->isVisible() && app.menu()->buttonVisible(6); },
+        [&] { click(app.menu()->menuButton(6)); });
     app.start();
     script.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return script.finished() && app.ended(); }, 60000))
