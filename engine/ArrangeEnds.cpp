@@ -1,6 +1,7 @@
 // The ops that end a run (96 keep, 97 commit, 99 count) and op 105, which completes a 坎, 偎
 // or 碰 of the seat's Hand with the card in play.
 #include "engine/ArrangeOps.h"
+#include "engine/GroupCodes.h"
 
 namespace korvel::arrange {
 
@@ -20,24 +21,20 @@ namespace {
 
 // The 提 or 跑 code the card in play makes on a group coded `c` at copy 1, or 0 for none.
 int FourthCardCode(const GameState& s, int c, bool big) {
-    const int ti = big ? 101 : 103;
-    const int pao = big ? 102 : 104;
-    switch (c) {
-        case 202:
-        case 206:
-            // A card played from a hand does not complete a laid 碰; the seat's own draw does.
-            if (s.StepText == TableStep::出手中牌 && s.CurSource != CardState::SelfDrawn) {
-                return 0;
-            }
-            return pao;
-        case 201:
-        case 203:
-        case 204:
-        case 205:
-            return s.CurSource == CardState::SelfDrawn ? ti : pao;
-        default:
-            return 0;
+    const int ti = big ? kTiBig : kTiSmall;
+    const int pao = big ? kPaoBig : kPaoSmall;
+    const GroupCode& g = GroupCodeOf(c);
+    if (g.shape != GroupShape::SameKind || g.count != 3) {
+        return 0;
     }
+    if (g.call == GroupCall::碰) {
+        // A card played from a hand does not complete a laid 碰; the seat's own draw does.
+        if (s.StepText == TableStep::出手中牌 && s.CurSource != CardState::SelfDrawn) {
+            return 0;
+        }
+        return pao;
+    }
+    return s.CurSource == CardState::SelfDrawn ? ti : pao;  // a 坎 or a 偎
 }
 
 }  // namespace

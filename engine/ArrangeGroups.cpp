@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/ArrangeOps.h"
+#include "engine/GroupCodes.h"
 
 namespace korvel::arrange {
 
@@ -73,21 +74,10 @@ struct FixedGroup {
     std::uint32_t mask;
 };
 
+// The op of a fixed group has the group's code.
 FixedGroup FixedGroupOf(int op) {
-    switch (op) {
-        case 301:
-            return {{2, 7, 10}, BitsOf({2, 7, 10})};
-        case 302:
-            return {{12, 17, 20}, BitsOf({12, 17, 20})};
-        case 303:
-            return {{11, 15, 20}, BitsOf({11, 15, 20})};
-        case 304:
-            return {{1, 5, 10}, BitsOf({1, 5, 10})};
-        case 401:
-            return {{11, 12, 13}, BitsOf({11, 12, 13})};
-        default:
-            return {{1, 2, 3}, BitsOf({1, 2, 3})};  // 402
-    }
+    const Three& kinds = GroupCodeOf(op).kinds;
+    return {kinds, BitsOf({kinds[0], kinds[1], kinds[2]})};
 }
 
 // A run n, n+1, n+2 is coded by where the card in play's kind sits in it, whichever copy the

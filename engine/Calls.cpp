@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/GroupCodes.h"
 #include "platform/ProgramPaths.h"
 
 namespace korvel {
@@ -27,22 +28,19 @@ bool again(const GameState& s) {
 }
 
 std::optional<Call> callOf(const GameState& s, int code) {
-    switch (code) {
-        case 101:
-        case 103:
+    switch (GroupCodeOf(code).call) {
+        case GroupCall::提:
             return again(s) ? Call{"重", "粑块.WAV", false} : Call{"提", "提.WAV", true};
-        case 102:
-        case 104:
+        case GroupCall::跑:
             return again(s) ? Call{"重", "粑块.WAV", true} : Call{"跑", "跑.WAV", true};
-        case 202:
-        case 206:
+        case GroupCall::碰:
             return Call{"碰", "碰.WAV", true};
-        case 203:
-        case 204:
+        case GroupCall::偎:
             return Call{"偎", "偎.WAV", false};
-        default:
-            return std::nullopt;
+        case GroupCall::None:
+            break;
     }
+    return std::nullopt;
 }
 
 bool voicesOn(const Game& t) {
@@ -170,9 +168,9 @@ void PlayEventSound(Game& t, int code) {
     } else if (const auto call = callOf(s, code)) {
         showCaption(s, call->caption);
         speak(t, call->wave, call->wait);
-    } else if (code == 92) {
+    } else if (code == kSoundMusicStart) {
         startMusic(t);
-    } else if (code == 94) {
+    } else if (code == kSoundMusicStop) {
         stopMusic(t);
     }
     if (s.StatusText == TableStatus::胡牌) {

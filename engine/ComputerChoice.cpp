@@ -70,7 +70,7 @@ bool isLooseInHand(const CardSlot& c) {
     return c.State == CardState::InHand && c.Code == 0;
 }
 
-// 8 in hand, 7 a taken card, 2 an own drawn card left in the hand by an earlier take.
+// In hand, a taken card, or an own drawn card left in the hand by an earlier take.
 bool isHeld(const CardSlot& c) {
     return c.Card != 0 && (c.State == CardState::InHand || c.State == CardState::Offered ||
                            c.State == CardState::SelfDrawn);
@@ -112,15 +112,16 @@ void markFirstLoose(KindCopies& copies) {
 
 // The single card of a group of two of one kind and one of the other size.
 bool isMixedGroupSingle(const CardSlot& c, int kind) {
-    return isHeld(c) && ((c.Code == 601 && kind <= 10) || (c.Code == 602 && kind > 10));
+    const GroupCode& g = GroupCodeOf(c.Code);
+    return isHeld(c) && g.shape == GroupShape::Mixed && g.big != isBigKind(kind);
 }
 
 bool isRunCard(const CardSlot& c, int /*kind*/) {
-    return isHeld(c) && (c.Code == 501 || c.Code == 502 || c.Code == 504 || c.Code == 505);
+    return isHeld(c) && GroupCodeOf(c.Code).shape == GroupShape::Run;
 }
 
 bool isPairCard(const CardSlot& c, int /*kind*/) {
-    return isHeld(c) && (c.Code == 701 || c.Code == 702);
+    return isHeld(c) && GroupCodeOf(c.Code).shape == GroupShape::Pair;
 }
 
 // A played card keeps its code (the human's choice), so a mark must be on a card still held.

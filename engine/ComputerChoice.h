@@ -6,10 +6,9 @@
 #include <optional>
 
 #include "engine/GameState.h"
+#include "engine/GroupCodes.h"
 
 namespace korvel {
-
-constexpr int KeepMark = 801;
 
 // Two kinds a seat may hold as a partial group and the kind that would complete it (0 for the
 // small/big twins of one number, which need no particular card).

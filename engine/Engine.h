@@ -22,7 +22,11 @@ void DealAnimation(Game& t, DealStage stage);
 // where it lies (闪烁).
 enum class CardMotion { 快速, 动画, 摸牌, 出手中牌, 出摸进牌, 亮底牌, 闪烁 };
 void MoveCard(Game& t, CardMotion motion, int card, int left, int top);
-// Calls.cpp: the spoken call or card name, its caption, and the music codes 92 and 94.
+// Calls.cpp: the spoken name of a card kind (1..20), the call and caption of a group code, and
+// the music. A seat that passes its play after a second 跑 or 提 calls "重" as a 提 does.
+constexpr int kSoundAgain = 103;
+constexpr int kSoundMusicStart = 92;
+constexpr int kSoundMusicStop = 94;
 void PlayEventSound(Game& t, int code);
 // Deal.cpp.
 void ShuffleDeck(Game& t);

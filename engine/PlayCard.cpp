@@ -111,7 +111,7 @@ void PlayFromHand(Game& t) {
         return;
     }
     if (AdvanceSkipState(s)) {
-        PlayEventSound(t, 103);
+        PlayEventSound(t, kSoundAgain);
         PassTurn(s);
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
-// The scoring tables of a hand: the weight that ranks trial arrangements, the 息 of a complete
-// hand, the sentence groups and the red-card patterns of a win.
+// The scoring of a hand: the weight that ranks trial arrangements, the 息 of a complete hand and
+// the sentence groups, read from the group codes' table, and the red-card patterns of a win.
 #include <string>
+
+#include "engine/GroupCodes.h"
 
 namespace korvel {
 
@@ -9,7 +11,6 @@ namespace korvel {
 // the trial's CurCode (a mixed group that takes the card in play weighs less).
 int GroupWeight(int code, int curCode);
 // How a card of a trial counts besides its weight.
-enum class WeightClass { Group, Pair, Loose };
 WeightClass weightClass(int code);
 
 // 息 of one card of a complete hand by its group code, in 1/12 of a 息.

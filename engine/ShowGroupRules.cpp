@@ -8,35 +8,17 @@ namespace korvel {
 
 namespace {
 
-struct FixedOrder {
-    int k;
-    std::array<int, 3> kinds;
-};
-
-// For each member k of a fixed three-card group, the order the three are laid.
-constexpr std::array<FixedOrder, 6> kErQiShi{{{2, {10, 7, 2}},
-                                              {7, {2, 10, 7}},
-                                              {10, {2, 7, 10}},
-                                              {12, {20, 17, 12}},
-                                              {17, {20, 12, 17}},
-                                              {20, {12, 17, 20}}}};
-constexpr std::array<FixedOrder, 6> kYiWuShi{{{1, {10, 5, 1}},
-                                              {5, {1, 10, 5}},
-                                              {10, {1, 5, 10}},
-                                              {11, {20, 15, 11}},
-                                              {15, {20, 11, 15}},
-                                              {20, {11, 15, 20}}}};
-constexpr std::array<FixedOrder, 6> kYiErSan{{{1, {2, 3, 1}},
-                                              {2, {3, 1, 2}},
-                                              {3, {1, 2, 3}},
-                                              {11, {13, 12, 11}},
-                                              {12, {11, 13, 12}},
-                                              {13, {11, 12, 13}}}};
-
-std::vector<int> fixedOrder(const std::array<FixedOrder, 6>& table, int k) {
-    for (const auto& row : table) {
-        if (row.k == k) {
-            return {row.kinds.begin(), row.kinds.end()};
+// The three kinds of the fixed group that holds k, the two laid first before k; the group is
+// looked up in `code`'s row and in its twin of the other size.
+std::vector<int> fixedOrder(int code, int k) {
+    for (int c : {code, GroupCodeOf(code).twin}) {
+        const GroupCode& g = GroupCodeOf(c);
+        for (std::size_t i = 0; i < g.kinds.size(); ++i) {
+            if (g.kinds[i] == k) {
+                const auto& [first, second] = g.layFirst[i];
+                return {g.kinds[static_cast<std::size_t>(first)],
+                        g.kinds[static_cast<std::size_t>(second)], k};
+            }
         }
     }
     return {};
@@ -52,11 +34,11 @@ std::vector<int> validKindsOnly(std::vector<int> kinds) {
     return kinds;
 }
 
-std::vector<int> mixedOrder(int code, int k) {
+std::vector<int> mixedOrder(bool doubledBig, int k) {
     const bool kBig = isBigKind(k);
     const int big = kBig ? k : k + 10;
     const int small = kBig ? k - 10 : k;
-    if (code == 601) {
+    if (doubledBig) {
         return kBig ? std::vector<int>{small, big, big} : std::vector<int>{big, big, small};
     }
     return kBig ? std::vector<int>{small, small, big} : std::vector<int>{big, small, small};
@@ -76,58 +58,26 @@ bool anyCopyInState(const GameState& s, int seat, int k, CardState stateA, CardS
 
 }  // namespace
 
-GroupFamily FamilyOf(int code) {
-    switch (code) {
-        case 101:
-        case 102:
-        case 103:
-        case 104:
-            return GroupFamily::PaoTi;
-        case 202:
-        case 203:
-        case 204:
-        case 206:
-            return GroupFamily::PengWei;
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 401:
-        case 402:
-        case 502:
-        case 504:
-        case 505:
-        case 601:
-        case 602:
-            return GroupFamily::Chi;
-        default:
-            return GroupFamily::None;
-    }
-}
-
 std::vector<int> ChiLayOrder(int code, int k) {
     if (k < 1 || k > kKinds) {
         return {};
     }
-    switch (code) {
-        case 301:
-        case 302:
-            return fixedOrder(kErQiShi, k);
-        case 303:
-        case 304:
-            return fixedOrder(kYiWuShi, k);
-        case 401:
-        case 402:
-            return fixedOrder(kYiErSan, k);
-        case 502:
-            return validKindsOnly({k + 2, k + 1, k});
-        case 504:
-            return validKindsOnly({k + 1, k - 1, k});
-        case 505:
-            return validKindsOnly({k - 2, k - 1, k});
-        case 601:
-        case 602:
-            return validKindsOnly(mixedOrder(code, k));
+    const GroupCode& g = GroupCodeOf(code);
+    if (g.family != GroupFamily::Chi) {
+        return {};
+    }
+    switch (g.shape) {
+        case GroupShape::Fixed:
+            return fixedOrder(code, k);
+        case GroupShape::Run: {
+            // The other two kinds in the order they are laid, as for the fixed groups.
+            const int bottom = k - g.runPlace;
+            const std::array<std::array<int, 2>, 3> first{{{2, 1}, {2, 0}, {0, 1}}};
+            const auto& [a, b] = first[static_cast<std::size_t>(g.runPlace)];
+            return validKindsOnly({bottom + a, bottom + b, k});
+        }
+        case GroupShape::Mixed:
+            return validKindsOnly(mixedOrder(g.big, k));
         default:
             return {};
     }

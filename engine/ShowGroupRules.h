@@ -6,21 +6,22 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/GroupCodes.h"
 
 namespace korvel {
 
-enum class GroupFamily { None, PaoTi, PengWei, Chi };
-
-GroupFamily FamilyOf(int code);
+inline GroupFamily FamilyOf(int code) {
+    return GroupCodeOf(code).family;
+}
 
 inline bool isTiCode(int code) {
-    return code == 101 || code == 103;
+    return GroupCodeOf(code).call == GroupCall::提;
 }
 inline bool isPaoCode(int code) {
-    return code == 102 || code == 104;
+    return GroupCodeOf(code).call == GroupCall::跑;
 }
 inline bool isWeiCode(int code) {
-    return code == 203 || code == 204;
+    return GroupCodeOf(code).call == GroupCall::偎;
 }
 
 // The kinds of a 吃-family group of `code` in the order they are laid, the current card's kind

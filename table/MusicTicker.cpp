@@ -72,9 +72,9 @@ void MusicTicker::ApplyMusicAndTicker(const std::string& music) {
         t_.module.MusicOn = 1;
         s.MusicFile = *chosen;
     }
-    PlayEventSound(t_, 94);
+    PlayEventSound(t_, kSoundMusicStop);
     if (t_.module.MusicOn == 1) {
-        PlayEventSound(t_, 92);
+        PlayEventSound(t_, kSoundMusicStart);
     }
 }
 

@@ -2,56 +2,33 @@
 
 #include <array>
 
+#include "engine/GroupCodes.h"
+
 namespace korvel::sim {
 
 namespace {
 
 using Kinds = std::vector<int>;
 
-// The three kinds of a fixed group, none for other codes.
-std::optional<std::array<int, 3>> fixedGroupKinds(int code) {
-    switch (code) {
-        case 301:
-            return std::array<int, 3>{2, 7, 10};
-        case 302:
-            return std::array<int, 3>{12, 17, 20};
-        case 303:
-            return std::array<int, 3>{11, 15, 20};
-        case 304:
-            return std::array<int, 3>{1, 5, 10};
-        case 401:
-            return std::array<int, 3>{11, 12, 13};
-        case 402:
-            return std::array<int, 3>{1, 2, 3};
-        default:
-            return std::nullopt;
-    }
-}
-
 // The kinds of a group of `code` that holds one card of `kind`, that card's kind included.
 std::optional<Kinds> groupKinds(int code, int kind) {
-    if (const auto fixed = fixedGroupKinds(code)) {
-        for (const int k : *fixed) {
+    const GroupCode& g = GroupCodeOf(code);
+    if (g.shape == GroupShape::Fixed) {
+        for (const int k : g.kinds) {
             if (k == kind) {
-                return Kinds(fixed->begin(), fixed->end());
+                return Kinds(g.kinds.begin(), g.kinds.end());
             }
         }
         return std::nullopt;
     }
     // A run's code says where the offered kind sits in it.
-    switch (code) {
-        case 502:
-            return Kinds{kind, kind + 1, kind + 2};
-        case 504:
-            return Kinds{kind - 1, kind, kind + 1};
-        case 505:
-            return Kinds{kind - 2, kind - 1, kind};
-        default:
-            break;
+    if (g.shape == GroupShape::Run && g.runPlace >= 0) {
+        const int bottom = kind - g.runPlace;
+        return Kinds{bottom, bottom + 1, bottom + 2};
     }
-    // Two of the doubled kind (big for 601, small for 602) and one of the other size.
-    if (code == 601 || code == 602) {
-        const bool doubledIsBig = code == 601;
+    // Two of the doubled kind and one of the other size.
+    if (g.shape == GroupShape::Mixed) {
+        const bool doubledIsBig = g.big;
         const bool kindIsBig = kind > 10;
         const int other = kindIsBig ? kind - 10 : kind + 10;
         if (doubledIsBig == kindIsBig) {
