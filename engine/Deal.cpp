@@ -1,5 +1,6 @@
 #include "engine/DealCards.h"
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
@@ -7,9 +8,6 @@
 namespace korvel {
 
 namespace {
-
-constexpr double kAfterStack = 1.0;
-constexpr double kAfterCard = 0.01;
 
 void ShowTotals(GameState& s) {
     for (int seat = 1; seat <= kSeats; ++seat) {
@@ -54,7 +52,7 @@ void DealCards(Game& t) {
         if (s.DrawPos == kDealtCards) {
             return;
         }
-        Delay(t.svc.pump, kAfterCard);
+        Delay(t.svc.pump, pause::kAfterDealtCard);
         s.CurSeat = nextSeatOf(s.CurSeat);
         s.DrawPos += 1;
     }
@@ -104,7 +102,7 @@ void DealHand(Game& t) {
     s.controls.剩余牌数.Visible = false;
     GiveEveryCardTheBack(s);
     DealAnimation(t, DealStage::发牌);
-    Delay(t.svc.pump, kAfterStack);
+    Delay(t.svc.pump, pause::kAfterDealStack);
     ClearHands(s);
     DealCards(t);
     DealAnimation(t, DealStage::底牌);

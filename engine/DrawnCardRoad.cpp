@@ -1,5 +1,6 @@
 #include "engine/CardRoads.h"
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "engine/ShowGroupRules.h"
 #include "engine/TurnOpLists.h"
 #include "engine/TurnState.h"
@@ -86,7 +87,7 @@ void TurnUp(Game& t) {
     GameState& s = t.s;
     const int kind = KindInPlay(s);
     s.controls.cmdCARD[s.CurCard].Picture = CardPicture::face(kind);
-    Delay(t.svc.pump, 0.2);
+    Delay(t.svc.pump, pause::kTurnUp);
     s.CurSource = CardState::Offered;
     s.CurCode = 0;
     const int first = s.Hand[s.CurSeat][kind][1].Code;
@@ -131,7 +132,7 @@ bool PaoByOthers(Game& t, Then& then) {
         s.CurCode = 0;
         if (整理牌列(t, seat, AddFourthOps()) != 0) {
             SetCurSeat(s, seat);
-            Delay(t.svc.pump, 0.8);
+            Delay(t.svc.pump, pause::kBeforeTake);
             then = PaoTiEnding(t);
             return true;
         }
@@ -195,7 +196,7 @@ Then DrawTurn(Game& t) {
     s.CurCode = 0;
     整理牌列(t, s.CurSeat, AddFourthOps());
     if (isTiCode(s.CurCode)) {
-        Delay(t.svc.pump, 0.8);
+        Delay(t.svc.pump, pause::kBeforeTake);
         return PaoTiEnding(t);
     }
     TurnUp(t);

@@ -42,11 +42,13 @@ void PlayCard(Game& t, PlayCardAction action);
 
 // PlayStep.cpp: one step of the turn engine.
 void PlayStep(Game& t);
-// PlayTimer.cpp: the tick of the 200 ms play timer.
+// PlayTimer.cpp: the tick of the play timer.
 void tmrPlay_Timer(Game& t);
 
-// Prompts.cpp: the action panel's question to the human: the win, a 吃 or 碰, a 碰 only.
+// Prompts.cpp: the action panel's question to the human: the win, a 吃 or 碰, a 碰 only. A win
+// taken answers kHuAnswer; a take answers the group code it makes, a pass 0.
 enum class HumanQuestion { 是否胡牌, 吃碰, 碰牌 };
+constexpr int kHuAnswer = 98;
 int AskHuman(Game& t, HumanQuestion question);
 
 }  // namespace korvel

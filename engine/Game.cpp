@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/Pauses.h"
 
 namespace korvel {
 
@@ -11,10 +12,10 @@ std::unique_ptr<Timer> makeTimer(EventPump& pump, int interval) {
 }  // namespace
 
 GameTimers::GameTimers(EventPump& pump)
-    : tmrStartGame(makeTimer(pump, 100)),
-      tmrPlay(makeTimer(pump, 200)),
-      tmrCumopai(makeTimer(pump, 60)),
-      tmrFlashMusic(makeTimer(pump, 800)),
-      tmrFlyword(makeTimer(pump, 600)) {}
+    : tmrStartGame(makeTimer(pump, pause::kStartGameMs)),
+      tmrPlay(makeTimer(pump, pause::kPlayMs)),
+      tmrCumopai(makeTimer(pump, pause::kPromptAnimationMs)),
+      tmrFlashMusic(makeTimer(pump, pause::kMusicLightMs)),
+      tmrFlyword(makeTimer(pump, pause::kTickerMs)) {}
 
 }  // namespace korvel

@@ -58,15 +58,16 @@ struct Services {
     Host& host;
 };
 
-// The table's timers, driven by the pump. Their handlers are bound by the code that owns the
-// behaviour (the engine binds tmrPlay and tmrCumopai; the window or the simulator the others).
+// The table's timers, driven by the pump at the beats of engine/Pauses.h. Their handlers are bound
+// by the code that owns the behaviour (the engine binds tmrPlay and tmrCumopai; the window or the
+// simulator the others).
 struct GameTimers {
     explicit GameTimers(EventPump& pump);
-    std::unique_ptr<Timer> tmrStartGame;   // 100 ms, one shot: the first deal
-    std::unique_ptr<Timer> tmrPlay;        // 200 ms: one step of the turn engine
-    std::unique_ptr<Timer> tmrCumopai;     // 60 ms: the prompt animation
-    std::unique_ptr<Timer> tmrFlashMusic;  // 800 ms: music light and tips
-    std::unique_ptr<Timer> tmrFlyword;     // 600 ms: the ticker
+    std::unique_ptr<Timer> tmrStartGame;   // one shot: the first deal
+    std::unique_ptr<Timer> tmrPlay;        // one step of the turn engine
+    std::unique_ptr<Timer> tmrCumopai;     // the prompt animation
+    std::unique_ptr<Timer> tmrFlashMusic;  // music light and tips
+    std::unique_ptr<Timer> tmrFlyword;     // the ticker
 };
 
 struct Game {

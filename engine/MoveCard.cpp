@@ -1,14 +1,12 @@
 #include "engine/MoveCard.h"
 
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "platform/Numeric.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr double kWonHandPause = 0.08;
-constexpr double kBlinkPause = 0.5;
 
 struct SlideKind {
     int parts = 0;  // the distance is cut into this many equal steps
@@ -56,7 +54,7 @@ void Slide(Game& t, const SlideKind& kind, int card, int left, int top) {
         c.Left = x.advance(c.Left);
         c.Top = y.advance(c.Top);
         if (kind.slowerWhenWon && t.s.StatusText == TableStatus::胡牌) {
-            Delay(t.svc.pump, kWonHandPause);
+            Delay(t.svc.pump, pause::kWonHandStep);
         }
         Delay(t.svc.pump, t.s.AnimDelay);
     }
@@ -70,9 +68,9 @@ void Blink(Game& t, int card) {
     CardSprite& c = t.s.controls.cmdCARD[card];
     for (int i = 0; i < 3; ++i) {
         c.Enabled = true;
-        Delay(t.svc.pump, kBlinkPause);
+        Delay(t.svc.pump, pause::kBlink);
         c.Enabled = false;
-        Delay(t.svc.pump, kBlinkPause);
+        Delay(t.svc.pump, pause::kBlink);
     }
 }
 

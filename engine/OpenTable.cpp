@@ -1,6 +1,7 @@
 #include "engine/OpenTable.h"
 
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "platform/Numeric.h"
 
 namespace korvel {
@@ -38,7 +39,7 @@ void OpenTable(Game& t, const std::function<void()>& startMusic) {
     s.DealerSeat = 1;
     s.StepText = TableStep::新游戏;
     s.StatusText = TableStatus::新游戏;
-    s.AnimDelay = 0.03f;
+    s.AnimDelay = pause::kAnimationStep;
     t.timers.tmrStartGame->setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 
 namespace korvel {
 
@@ -15,7 +16,7 @@ void EndHand(Game& t) {
     t.timers.tmrPlay->setEnabled(false);
     s.StatusText = TableStatus::开局;
     t.observer->onHandEnd(s, won);
-    Delay(t.svc.pump, 0.5);
+    Delay(t.svc.pump, pause::kBetweenHands);
     ShuffleDeck(t);
     DealHand(t);
 }

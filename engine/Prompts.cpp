@@ -1,13 +1,12 @@
 #include "engine/Prompts.h"
 
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "engine/TurnState.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr int kHuAnswer = 98;
 
 int PengCodeOf(int kind) {
     return kind > 10 ? 202 : 206;
@@ -148,7 +147,7 @@ bool ButtonTakesClicks(const GameState& s, const Control& button) {
 // The 吃 and 碰 buttons: a left click chooses, any other button passes.
 void ChooseTake(Game& t, const PanelMouse& m, PanelAnswer take) {
     GameState& s = t.s;
-    Delay(t.svc.pump, 0.2);
+    Delay(t.svc.pump, pause::kPanelPress);
     AnswerPanel(s, m.Button == 1 ? take : PanelAnswer::Pass);
     s.controls.吃牌按钮.Enabled = false;
     s.controls.碰牌按钮.Enabled = false;
@@ -197,7 +196,7 @@ void 胡牌按钮_MouseDown(Game& t, const PanelMouse& m) {
     if (!ButtonTakesClicks(s, s.controls.胡牌按钮)) {
         return;
     }
-    Delay(t.svc.pump, 0.2);
+    Delay(t.svc.pump, pause::kPanelPress);
     AnswerPanel(s, m.Button == 1 ? PanelAnswer::Win : PanelAnswer::Pass);
     ClosePanel(t);
 }

@@ -2,10 +2,6 @@
 
 namespace korvel {
 
-namespace {
-constexpr int kHuAnswer = 98;
-}  // namespace
-
 bool HumanDecides(const GameState& s, int seat) {
     return seat == 1 && !s.AutoPlay;
 }

@@ -2,6 +2,7 @@
 // How a seat takes the card in play, for the road of a played card and of a drawn card alike:
 // the 碰 offer, the 吃 offer, the take itself, and the endings after a 跑 or 提.
 #include "engine/Game.h"
+#include "engine/Pauses.h"
 
 namespace korvel::playstep {
 
@@ -21,13 +22,13 @@ struct OfferRoad {
 // A card played from a hand, and the drawn card, offered to a seat for 碰.
 inline constexpr OfferRoad kPlayedPeng{CardState::Offered, OfferRoad::Busy::Never, true, 0.0};
 inline constexpr OfferRoad kDrawnPeng{CardState::Offered, OfferRoad::Busy::AfterQuestion, false,
-                                      0.8};
+                                      pause::kBeforeTake};
 // The played or shown card offered to the seat after it, and the drawn card to the drawer, for
 // 吃 (or a 碰 the evaluation prefers).
 inline constexpr OfferRoad kOfferedChi{CardState::Offered, OfferRoad::Busy::BeforeQuestion, false,
                                        0.0};
 inline constexpr OfferRoad kDrawnChi{CardState::SelfDrawn, OfferRoad::Busy::AfterQuestion, false,
-                                     0.8};
+                                     pause::kBeforeTake};
 
 // The 碰 offer to `seat`, the 吃 offer to CurSeat: true when the seat took the card (it has
 // laid its groups and played, and the step ends).

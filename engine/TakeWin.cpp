@@ -1,6 +1,7 @@
 #include "engine/TakeWin.h"
 
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "engine/SeatDecision.h"
 #include "engine/TurnOpLists.h"
 
@@ -15,7 +16,7 @@ bool TakeFoundWin(Game& t, int seat) {
         s.StatusText = TableStatus::忙;
         return false;
     }
-    Delay(t.svc.pump, 0.8);
+    Delay(t.svc.pump, pause::kBeforeTake);
     整理牌列(t, seat, CommitBestOps());
     s.DealerSeat = seat;
     return true;

@@ -1,6 +1,7 @@
 #include "engine/WonHand.h"
 
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "engine/ShowGroupRules.h"
 #include "engine/WonHandDisplay.h"
 #include "platform/Numeric.h"
@@ -63,7 +64,7 @@ void WonHandFinish(Game& t) {
     t.svc.host.showResultDialog(t.s);
     if (t.s.AutoPlay) {
         // The dialog has closed already; a round never ends while the computer plays.
-        Delay(t.svc.pump, 1);
+        Delay(t.svc.pump, pause::kResultShown);
     } else {
         wonhand::EndRoundIfBroke(t);
     }

@@ -1,5 +1,6 @@
 #include "engine/WonHandDisplay.h"
 #include "engine/Engine.h"
+#include "engine/Pauses.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
@@ -28,7 +29,7 @@ void ResetRound(GameState& s, int stake) {
     s.DealerSeat = 1;
     s.StepText = TableStep::开牌;
     s.StatusText = TableStatus::开局;
-    s.AnimDelay = 0.03f;
+    s.AnimDelay = pause::kAnimationStep;
     for (int seat = 1; seat <= kSeats; ++seat) {
         s.seatScore(seat) = 0;
         s.seatTotal(seat) = stake;
@@ -121,7 +122,7 @@ void AskHowToDeal(Game& t) {
         const int top = nearest(card.Height / 4.0 + first.Top);
         MoveCard(t, CardMotion::亮底牌, x, left, top);
     }
-    Delay(t.svc.pump, 2);
+    Delay(t.svc.pump, pause::kStockShown);
 }
 
 }  // namespace korvel::wonhand

@@ -47,7 +47,7 @@ TEST_F(PromptsFixture, WinIsTakenWithTheHuButtonAfterItsPause) {
         EXPECT_FALSE(c().碰牌按钮.Enabled);
         胡牌按钮_MouseDown(t, kLeft);
     });
-    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), kHuAnswer);
     EXPECT_TRUE(confinedWhileAsked);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 1.2);
     EXPECT_FALSE(s.Answer);  // spent by the question
@@ -93,7 +93,7 @@ TEST_F(PromptsFixture, LeftClickOnThePanelBackgroundDoesNothing) {
 
 TEST_F(PromptsFixture, AutoPlayEndsTheWinQuestionWithTheWinAndLeavesThePanel) {
     at(3.0, [&] { s.AutoPlay = true; });
-    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), kHuAnswer);
     EXPECT_DOUBLE_EQ(tt.pump.now(), 3.0);
     EXPECT_TRUE(c().Pic吃碰胡.Visible);
     EXPECT_EQ(tt.pointer.confinement(), s.ChoiceClipRect);
@@ -104,7 +104,7 @@ TEST_F(PromptsFixture, WithAutoPlayOnTheWinIsTakenAtOnce) {
     const long before = tt.pump.servedBatches();
     tt.table.timers.tmrCumopai->onTick([&] { tmrCumopai_Timer(t); });
     tt.table.timers.tmrCumopai->setEnabled(true);
-    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), 98);
+    EXPECT_EQ(AskHuman(t, HumanQuestion::是否胡牌), kHuAnswer);
     EXPECT_EQ(tt.pump.servedBatches(), before + 1);  // one serving of events first
     EXPECT_TRUE(c().Pic吃碰胡.Visible);
     EXPECT_EQ(tt.pointer.confinement(), s.ChoiceClipRect);
