@@ -24,7 +24,6 @@ using namespace korvel;
 using namespace korvel::bench;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kGameSpeed = 50;
 constexpr double kMenuGoalMs = 1000;
 constexpr double kMemoryGoalMb = 120;
 
@@ -49,18 +48,9 @@ int childMenu(int argc, char** argv) {
 // Child: the way to the table by the handlers the clicks reach, then `hands` hands with the
 // computer playing for the human (A again after every deal, which switches it off), then Esc.
 int childGame(int argc, char** argv, int hands) {
-    const auto application = makeGameApplication(argc, argv);
-    installFontSubstitutions();
-    AppOptions options;
-    options.speed = kGameSpeed;
-    options.silent = true;  // wait-mode waves would hold the thread at their real length
-    options.autoAnswers = QtHost::AutoAnswers{};
-    App app(options);
-    TableDriver driver(app, 2);
-    driver.playForTheHuman(hands);
-    app.start();
-    const int code = QApplication::exec();
-    std::printf("hands %d\n", app.handsPlayed());
+    int played = 0;
+    const int code = playGameForTheHuman(argc, argv, hands, [&](App&, int n) { played = n; });
+    std::printf("hands %d\n", played);
     return code;
 }
 

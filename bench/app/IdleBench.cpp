@@ -23,7 +23,6 @@
 #include "bench/app/ChildProcess.h"
 #include "bench/app/Desktop.h"
 #include "bench/app/TableDriver.h"
-#include "platform/RecordingSound.h"
 #include "platform/qt/FontSubstitution.h"
 #include "platform/qt/GameScreen.h"
 #include "startup/ui/App.h"
@@ -35,7 +34,6 @@ using namespace korvel::bench;
 
 constexpr double kIdleGoalCores = 0.01;
 constexpr double kGrowthGoalMb = 5;
-constexpr double kGameSpeed = 50;
 constexpr int kSettleMs = 3000;  // the prompt's first frames and the first ticker step
 constexpr int kEarlyHand = 10;
 
@@ -100,28 +98,12 @@ int childIdle(int argc, char** argv, int seconds, bool sound) {
 // which switches it off), then Esc; prints "early KB" after hand 10 and "late KB" after the
 // last hand.
 int childMemory(int argc, char** argv, int hands) {
-    const auto application = makeGameApplication(argc, argv);
-    installFontSubstitutions();
-    AppOptions options;
-    options.speed = kGameSpeed;
-    options.silent = true;  // wait-mode waves would hold the thread at their real length
-    options.autoAnswers = QtHost::AutoAnswers{};
-    App app(options);
-    app.onHandEnd([&app, hands](int played) {
-        // The silent player records every wave it is asked for; the game's own player keeps
-        // nothing, so neither may the figure.
-        if (auto* waves = dynamic_cast<RecordingWavePlayer*>(&app.waves())) {
-            waves->calls.clear();
-        }
+    return playGameForTheHuman(argc, argv, hands, [hands](App&, int played) {
         if (played == kEarlyHand || played == hands) {
             std::printf("%s %ld\n", played == kEarlyHand ? "early" : "late", residentKb());
             std::fflush(stdout);
         }
     });
-    TableDriver driver(app, 2);
-    driver.playForTheHuman(hands);
-    app.start();
-    return QApplication::exec();
 }
 
 std::vector<double> scalesOf(const std::string& list) {

@@ -5,6 +5,9 @@
 
 #include "dialogs/MenuWindow.h"
 #include "dialogs/NewPlayerDialog.h"
+#include "platform/RecordingSound.h"
+#include "platform/qt/FontSubstitution.h"
+#include "platform/qt/GameScreen.h"
 #include "startup/ui/App.h"
 #include "table/TableCommands.h"
 #include "table/TableWindow.h"
@@ -43,6 +46,29 @@ void TableDriver::playForTheHuman(int hands) {
             table.commands().Form_KeyDown(KeyA);
         }
     };
+}
+
+int playGameForTheHuman(int argc, char** argv, int hands,
+                        const std::function<void(App&, int played)>& onHandEnd) {
+    const auto application = makeGameApplication(argc, argv);
+    installFontSubstitutions();
+    AppOptions options;
+    options.speed = 50;
+    options.silent = true;  // wait-mode waves would hold the thread at their real length
+    options.autoAnswers = QtHost::AutoAnswers{};
+    App app(options);
+    app.onHandEnd([&](int played) {
+        // The silent player records every wave it is asked for; the game's own player keeps
+        // nothing, so neither may the figures.
+        if (auto* waves = dynamic_cast<RecordingWavePlayer*>(&app.waves())) {
+            waves->calls.clear();
+        }
+        onHandEnd(app, played);
+    });
+    TableDriver driver(app, 2);
+    driver.playForTheHuman(hands);
+    app.start();
+    return QApplication::exec();
 }
 
 bool humanAsked(const GameState& s) {

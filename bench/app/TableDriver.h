@@ -33,4 +33,10 @@ class TableDriver {
 // The table waits for the human: a prompt or the action panel is up outside a 吃 pick.
 bool humanAsked(const GameState& s);
 
+// A child's whole program, fast (50 times the game's pace) and silent, in which the computer
+// plays `hands` hands for the human; `onHandEnd` is told the count after each hand. Returns the
+// event loop's code once the table has been left.
+int playGameForTheHuman(int argc, char** argv, int hands,
+                        const std::function<void(App&, int played)>& onHandEnd);
+
 }  // namespace korvel::bench
