@@ -8,13 +8,14 @@
 
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Twips.h"
 #include "platform/qt/FontSubstitution.h"
 #include "platform/qt/ImageList.h"
 
 namespace korvel {
 
 int twipsToPx(int twips) {
-    return nearest(twips / 15.0);
+    return twipsToPixels(twips);
 }
 
 QRect twipsRect(int left, int top, int width, int height) {

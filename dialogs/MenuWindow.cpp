@@ -15,6 +15,7 @@
 #include "platform/Gbk.h"
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Twips.h"
 
 namespace korvel {
 
@@ -159,8 +160,9 @@ void MenuWindow::setButtonPicture(int index, int item) {
 
 void MenuWindow::Form_Load() {
     const int w = width() * kTwips, h = height() * kTwips;
-    cursorRect_ = {nearest(w / 15.0 / 2), nearest(h / 15.0 / 2), nearest(w / 15.0 / 2 + 2),
-                   nearest(h / 15.0 / 2)};
+    const double px = kTwipsPerPixel;
+    cursorRect_ = {nearest(w / px / 2), nearest(h / px / 2), nearest(w / px / 2 + 2),
+                   nearest(h / px / 2)};
     svc_.pointer.confine(cursorRect_);
     svc_.pointer.show(false);
     titleTop_ = -4200;

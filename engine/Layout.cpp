@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Twips.h"
 
 namespace korvel {
 
@@ -77,10 +78,9 @@ void layCursors(GameState& s, const TableMetrics& m, const RowOrigins& o) {
 // The action panel's rectangle in pixels, where the pointer is held while the human answers.
 void measureChoiceClip(GameState& s) {
     const Control& panel = s.controls.Pic吃碰胡;
-    const double px = kTwipsPerPixel;
-    s.ChoiceClipRect = PixelRect{nearest(panel.Left / px), nearest(panel.Top / px),
-                                 nearest((panel.Width + panel.Left) / px),
-                                 nearest((panel.Height + panel.Top) / px)};
+    s.ChoiceClipRect =
+        PixelRect{twipsToPixels(panel.Left), twipsToPixels(panel.Top),
+                  twipsToPixels(panel.Width + panel.Left), twipsToPixels(panel.Height + panel.Top)};
 }
 
 void computeGeometry(GameState& s, const TableMetrics& m) {

@@ -18,7 +18,4 @@ struct TableMetrics {
 
 TableMetrics MeasureTable(const GameState& s);
 
-// The twips of one pixel of the 800 x 600 screen the table fills.
-constexpr int kTwipsPerPixel = 15;
-
 }  // namespace korvel

@@ -11,6 +11,7 @@
 #include "assets/AssetFiles.h"
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Twips.h"
 #include "platform/qt/FontSubstitution.h"
 #include "platform/qt/ImageList.h"
 #include "table/ResultText.h"
@@ -19,12 +20,9 @@ namespace korvel {
 
 namespace {
 
-int px(int twips) {
-    return nearest(twips / 15.0);
-}
-
 QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 QFont designFont(const char* family, double points, bool bold) {
@@ -92,10 +90,12 @@ void paintGrid(QPainter& p) {
     p.drawRect(twipsRect(465, 630, 3870, 1920).adjusted(1, 1, -1, -1));
     p.setPen(QPen(Qt::black, 1));
     for (int top : {1050, 1560, 2040}) {
-        p.drawLine(QPoint(px(480), px(top)), QPoint(px(4320), px(top)));
+        p.drawLine(QPoint(twipsToPixels(480), twipsToPixels(top)),
+                   QPoint(twipsToPixels(4320), twipsToPixels(top)));
     }
     for (int left : {1440, 2820}) {
-        p.drawLine(QPoint(px(left), px(630)), QPoint(px(left), px(2565)));
+        p.drawLine(QPoint(twipsToPixels(left), twipsToPixels(630)),
+                   QPoint(twipsToPixels(left), twipsToPixels(2565)));
     }
 }
 
@@ -107,7 +107,7 @@ ResultDialog::ResultDialog(const GameState& s, QPixmap background, QWidget* pare
                    Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("frmHupai"));
     setWindowTitle(QString::fromUtf8("Korvel -- 得分"));
-    setFixedSize(px(5625), px(3555));
+    setFixedSize(twipsToPixels(5625), twipsToPixels(3555));
     setFont(designFont("HeiTi", 9, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);

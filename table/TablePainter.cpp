@@ -6,12 +6,12 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/Twips.h"
 #include "table/TablePictures.h"
 
 namespace korvel {
 
 namespace {
-constexpr int kTwips = 15;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -46,7 +46,7 @@ constexpr QSize kTipRoom(460, 26);
 constexpr QSize kCallRoom(140, 130);
 
 QRect labelArea(const Control& c, QSize room) {
-    return QRect(QPoint(c.Left / kTwips, c.Top / kTwips), room);
+    return QRect(QPoint(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel), room);
 }
 
 // The music box with the tip that stands above it and may reach past its right end.
@@ -55,7 +55,7 @@ QRect musicArea(const TableControls& c) {
 }
 
 QRect playPromptArea(const Control& c) {
-    return QRect(c.Left / kTwips, c.Top / kTwips, 90, 50);
+    return QRect(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel, 90, 50);
 }
 
 // An auto-size label: its text drawn from its top-left corner. Laying out a text is the dearest
@@ -67,7 +67,7 @@ void drawLabel(QPainter& p, const QRect& dirty, const Control& c, QSize room, co
     }
     p.setFont(font(f));
     p.setPen(colour);
-    const QPoint at(c.Left / kTwips, c.Top / kTwips);
+    const QPoint at(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel);
     p.drawText(QRect(at, QSize(800, 200)), Qt::AlignLeft | Qt::AlignTop, qs(c.Caption));
 }
 
@@ -122,8 +122,8 @@ void drawMusicBox(QPainter& p, const QRect& dirty, const GameState& s,
     const QRect box = rectOf(c.PicMenubox);
     p.fillRect(box, QColor(233, 242, 245));
     for (int i = 1; i <= 7; ++i) {
-        const QRect button(box.left() + (i - 1) * 600 / kTwips, box.top(), 615 / kTwips,
-                           315 / kTwips);
+        const QRect button(box.left() + (i - 1) * 600 / kTwipsPerPixel, box.top(),
+                           615 / kTwipsPerPixel, 315 / kTwipsPerPixel);
         p.drawPixmap(button, pictures.musicButton(c.ImgFuncMenuPicture[i]));
         if (c.ImgFuncMenuBorder == i) {
             p.setPen(Qt::black);
@@ -135,8 +135,8 @@ void drawMusicBox(QPainter& p, const QRect& dirty, const GameState& s,
         p.setFont(f);
         const QRect tip =
             p.fontMetrics().boundingRect(qs(c.lblMusictip.Caption)).adjusted(-2, 0, 2, 0);
-        const QRect at(c.lblMusictip.Left / kTwips, c.PicMenubox.Top / kTwips - tip.height(),
-                       tip.width(), tip.height());
+        const QRect at(c.lblMusictip.Left / kTwipsPerPixel,
+                       c.PicMenubox.Top / kTwipsPerPixel - tip.height(), tip.width(), tip.height());
         p.fillRect(at, QColor(255, 255, 192));
         p.setPen(Qt::black);
         p.drawText(at, Qt::AlignCenter, qs(c.lblMusictip.Caption));
@@ -166,14 +166,16 @@ void drawPanelAndPrompts(QPainter& p, const QRect& dirty, const GameState& s,
     if (c.自动出牌按钮.Visible && dirty.intersects(playPromptArea(c.自动出牌按钮))) {
         const QPixmap frame = pictures.promptFrame(c.自动出牌按钮Picture);
         if (!frame.isNull()) {
-            p.drawPixmap(c.自动出牌按钮.Left / kTwips, c.自动出牌按钮.Top / kTwips, frame);
+            p.drawPixmap(c.自动出牌按钮.Left / kTwipsPerPixel, c.自动出牌按钮.Top / kTwipsPerPixel,
+                         frame);
         }
     }
 }
 }  // namespace
 
 QRect twipsToPixels(int left, int top, int width, int height) {
-    return QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
 }
 
 TableSnapshot TableSnapshot::of(const GameState& s) {

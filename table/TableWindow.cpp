@@ -18,6 +18,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
+#include "platform/Twips.h"
 #include "table/TableLoad.h"
 #include "table/TablePainter.h"
 #include "table/TablePictures.h"
@@ -25,7 +26,6 @@
 namespace korvel {
 
 namespace {
-constexpr int kTwips = 15;
 
 int buttonOf(Qt::MouseButton b) {
     switch (b) {
@@ -164,7 +164,7 @@ void TableWindow::unbindTimers() {
 void TableWindow::buildChildren() {
     const TableControls& c = t_.s.controls;
     recordLabel_ = new QLabel(QString::fromUtf8("胡牌记录"), this);
-    recordLabel_->move(c.Lbl胡牌记录.Left / kTwips, c.Lbl胡牌记录.Top / kTwips);
+    recordLabel_->move(c.Lbl胡牌记录.Left / kTwipsPerPixel, c.Lbl胡牌记录.Top / kTwipsPerPixel);
     recordLabel_->setStyleSheet("color: white; font-weight: bold;");
     record_ = new QComboBox(this);
     record_->setGeometry(pixels(c.Cbo胡牌记录));
@@ -200,7 +200,7 @@ void TableWindow::buildChildren() {
     int icon = 0;
     for (int index = 1; index <= 8; ++index) {
         if (index == 7) {
-            row->addSpacing(6100 / kTwips);
+            row->addSpacing(6100 / kTwipsPerPixel);
             continue;
         }
         auto* button = new QToolButton(toolbar_);
@@ -361,7 +361,7 @@ TableWindow::Hit TableWindow::hitAt(QPoint p) const {
     }
     const QRect box = pixels(c.PicMenubox);
     if (c.PicMenubox.Visible && box.contains(p)) {
-        const int index = (p.x() - box.left()) * kTwips / 600 + 1;
+        const int index = (p.x() - box.left()) * kTwipsPerPixel / 600 + 1;
         if (index >= 1 && index <= 7) {
             return {Hit::What::MusicButton, index, box};
         }
@@ -379,8 +379,8 @@ void TableWindow::mousePressEvent(QMouseEvent* event) {
     const Hit hit = hitAt(p);
     const int button = buttonOf(event->button());
     const int shift = shiftOf(event->modifiers());
-    const int x = (p.x() - hit.rect.left()) * kTwips;
-    const int y = (p.y() - hit.rect.top()) * kTwips;
+    const int x = (p.x() - hit.rect.left()) * kTwipsPerPixel;
+    const int y = (p.y() - hit.rect.top()) * kTwipsPerPixel;
     const PanelMouse panel{button, shift, x, y};
     if (hit.what == Hit::What::Card || hit.what == Hit::What::MusicButton) {
         captured_ = hit;
@@ -435,15 +435,16 @@ void TableWindow::mouseMoveEvent(QMouseEvent* event) {
     handle([&] {
         if (captured_ && captured_->what == Hit::What::Card) {
             const QRect r = cardRect(captured_->index);
-            cards_.cmdCARD_MouseMove(captured_->index, {buttons, shift, (p.x() - r.left()) * kTwips,
-                                                        (p.y() - r.top()) * kTwips});
+            cards_.cmdCARD_MouseMove(captured_->index,
+                                     {buttons, shift, (p.x() - r.left()) * kTwipsPerPixel,
+                                      (p.y() - r.top()) * kTwipsPerPixel});
             return;
         }
         const Hit hit = captured_ ? *captured_ : hitAt(p);
         if (hit.what == Hit::What::MusicButton) {
             music_.ImgFuncMenu_MouseMove(hit.index);
         } else if (hit.what == Hit::What::Surface) {
-            if (commands_.Form_MouseMove(p.y() * kTwips)) {
+            if (commands_.Form_MouseMove(p.y() * kTwipsPerPixel)) {
                 toolbar_->setFocus();
             }
         }
@@ -464,8 +465,8 @@ void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     handle([&] {
         if (hit.what == Hit::What::Card) {
             const QRect r = cardRect(hit.index);
-            cards_.cmdCARD_MouseUp(hit.index, {button, shift, (p.x() - r.left()) * kTwips,
-                                               (p.y() - r.top()) * kTwips});
+            cards_.cmdCARD_MouseUp(hit.index, {button, shift, (p.x() - r.left()) * kTwipsPerPixel,
+                                               (p.y() - r.top()) * kTwipsPerPixel});
         } else {
             music_.ImgFuncMenu_MouseUp(hit.index);
         }
