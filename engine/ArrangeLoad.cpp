@@ -3,16 +3,12 @@
 #include <string>
 
 #include "engine/ArrangeOps.h"
+#include "engine/GroupCodes.h"
 #include "engine/HandSlots.h"
 
 namespace korvel::arrange {
 
 namespace {
-
-// Dealt 坎 and laid cards keep their group; every other copy starts over.
-bool KeepsItsCode(const CardSlot& c) {
-    return c.Code == 201 || c.Code == 205 || c.State == CardState::Laid;
-}
 
 // The card in play always enters a trial as Offered, whatever its source; a card the seat
 // already holds (the dealer's 21st card at the deal) is not entered a second time.
@@ -29,6 +25,14 @@ void PlaceCurrentCard(Run& r) {
 }
 
 }  // namespace
+
+bool KeepsItsCode(const CardSlot& c) {
+    if (c.State == CardState::Laid || c.Code == 0) {
+        return c.State == CardState::Laid;
+    }
+    const GroupCode& g = GroupCodeOf(c.Code);
+    return g.shape == GroupShape::SameKind && g.count == 3 && g.family == GroupFamily::None;
+}
 
 void LoadSeat(Run& r) {
     const SeatHand& hand = r.s.Hand[r.seat];

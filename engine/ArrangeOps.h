@@ -157,6 +157,9 @@ void FindPairs(Run& r);               // 701..703
 // from them: the ops only ever mark free copies, so every count and mask can only go down.
 bool CanAct(int op, const WorkCounts& counts, int currentKind, int ruleVariant);
 
+// Laid cards and a dealt 坎 keep their group through a load and a dropped take.
+bool KeepsItsCode(const CardSlot& c);
+
 // The plain slot rule: 1 + the copies 1..3 of its kind that are in use. That copy may still
 // hold another card's entry (a discard of the seat), which overwriting it would lose.
 int SlotForCurrentCard(const KindCopies& copies);

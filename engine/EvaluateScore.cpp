@@ -1,58 +1,18 @@
 // Scoring a trial arrangement and the checks of the take on the kept arrangement.
 #include "engine/Evaluation.h"
-#include "engine/Scoring.h"
-
-#include <array>
+#include "engine/GroupCodes.h"
 
 namespace korvel::evaluate {
 
 namespace {
 
-// GroupWeight and weightClass of every stored code, looked up once per card: the evaluation
-// scores 29 trials per call.
-struct CodeScore {
-    int weight = -3;
-    int mixedTakeWeight = -3;  // the weight while CurCode is 601 or 602
-    WeightClass cls = WeightClass::Loose;
-    // The same as counts to add up.
-    int loose = 1;
-    int pair = 0;
-    int mixedBig = 0;
-    int mixedSmall = 0;
-};
-constexpr int kCodeLimit = 1000;
-
-std::array<CodeScore, kCodeLimit> BuildCodeScores() {
-    std::array<CodeScore, kCodeLimit> t{};
-    for (int code = 0; code < kCodeLimit; ++code) {
-        const WeightClass cls = weightClass(code);
-        t[static_cast<std::size_t>(code)] = {GroupWeight(code, 0),
-                                             GroupWeight(code, 601),
-                                             cls,
-                                             cls == WeightClass::Loose ? 1 : 0,
-                                             cls == WeightClass::Pair ? 1 : 0,
-                                             code == 601 ? 1 : 0,
-                                             code == 602 || code == 603 ? 1 : 0};
-    }
-    return t;
-}
-
-// Built before main; nothing evaluates a hand during static initialisation.
-const std::array<CodeScore, kCodeLimit> kCodeScores = BuildCodeScores();
-const CodeScore kOtherCode;  // codes outside the table weigh as loose cards
-
-const CodeScore& ScoreOf(int code) {
-    return code >= 0 && code < kCodeLimit ? kCodeScores[static_cast<std::size_t>(code)]
-                                          : kOtherCode;
-}
-
-void AddCard(TrialTally& tally, int code, int sign) {
-    const CodeScore& cs = ScoreOf(code);
-    tally.sums.total += sign * cs.weight;
-    tally.sums.loose += sign * cs.loose;
-    tally.sums.pairs += sign * cs.pair;
-    tally.mixedBig += sign * cs.mixedBig;
-    tally.mixedSmall += sign * cs.mixedSmall;
+// One more card of a trial, weighed as without a mixed take.
+void AddCard(TrialTally& tally, int code) {
+    const GroupCode& g = GroupCodeOf(code);
+    tally.sums.total += g.weight;
+    tally.sums.loose += g.weightClass == WeightClass::Loose ? 1 : 0;
+    tally.sums.pairs += g.weightClass == WeightClass::Pair ? 1 : 0;
+    tally.mixedTakeLoss += g.weight - g.weightMixedTake;
 }
 
 }  // namespace
@@ -63,7 +23,7 @@ TrialTally TallyTrial(const SeatHand& trial) {
         for (const CardSlot& c : copies) {
             if (c.State == CardState::Laid || c.State == CardState::Offered ||
                 c.State == CardState::InHand) {
-                AddCard(tally, c.Code, 1);
+                AddCard(tally, c.Code);
                 tally.sums.laid += c.State == CardState::Laid ? 1 : 0;
             }
         }
@@ -73,22 +33,18 @@ TrialTally TallyTrial(const SeatHand& trial) {
 
 // A marked copy was free (Code 0, in hand or in play) and now weighs as its group.
 void AddMarks(TrialTally& tally, std::span<const arrange::Mark> marks) {
-    const CodeScore& loose = ScoreOf(0);
-    const int count = static_cast<int>(marks.size());
-    tally.sums.total -= count * loose.weight;
-    tally.sums.loose -= count;
+    const GroupCode& loose = GroupCodeOf(0);
     for (const arrange::Mark& m : marks) {
-        AddCard(tally, m.code, 1);
+        tally.sums.total -= loose.weight;
+        tally.sums.loose -= 1;
+        AddCard(tally, m.code);
     }
 }
 
 TrialScore FinishScore(const TrialTally& tally, int curCode) {
     TrialScore score = tally.sums;
-    if (curCode == 601 || curCode == 602) {
-        const CodeScore& big = ScoreOf(601);
-        const CodeScore& small = ScoreOf(602);
-        score.total -= tally.mixedBig * (big.weight - big.mixedTakeWeight) +
-                       tally.mixedSmall * (small.weight - small.mixedTakeWeight);
+    if (GroupCodeOf(curCode).shape == GroupShape::Mixed) {
+        score.total -= tally.mixedTakeLoss;
     }
     if (score.loose == 0 && score.pairs <= 2 && score.total >= 1200) {
         score.total += 360;
@@ -117,8 +73,8 @@ LeftOver CountLeftOver(const SeatHand& kept) {
         for (const CardSlot& c : copies) {
             const bool held = c.State == CardState::Offered || c.State == CardState::InHand ||
                               c.State == CardState::SelfDrawn;
-            left.loose += held && (c.Code == 0 || c.Code == 801) ? 1 : 0;
-            left.pairs += held && (c.Code == 701 || c.Code == 702) ? 1 : 0;
+            left.loose += held && (c.Code == 0 || c.Code == KeepMark) ? 1 : 0;
+            left.pairs += held && GroupCodeOf(c.Code).shape == GroupShape::Pair ? 1 : 0;
         }
     }
     return left;
@@ -138,7 +94,7 @@ void CheckTake(GameState& s, int kind, const LeftOver& left, int laidCards) {
             s.CurCode = 0;
             // Laid cards and a dealt 坎 keep their groups: only the take is undone.
             for (CardSlot& undo : copies) {
-                if (undo.State != CardState::Laid && undo.Code != 201 && undo.Code != 205) {
+                if (!arrange::KeepsItsCode(undo)) {
                     undo.Code = 0;
                 }
             }

@@ -19,12 +19,11 @@ struct TrialScore {
 };
 TrialScore ScoreTrial(const SeatHand& trial, int curCode);
 
-// The sums of a trial before its CurCode is known: weights as without a mixed take, and the
-// mixed-group cards whose weight a mixed take lowers.
+// The sums of a trial before its CurCode is known: weights as without a mixed take, and what a
+// mixed take would take off them.
 struct TrialTally {
     TrialScore sums;
-    int mixedBig = 0;    // code 601
-    int mixedSmall = 0;  // codes 602 and 603
+    int mixedTakeLoss = 0;
 };
 TrialTally TallyTrial(const SeatHand& trial);
 // Free copies (Code 0) that the marks gave a group.

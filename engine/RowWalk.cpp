@@ -25,6 +25,7 @@ struct SharedTrials::Walk {
     SharedTrials& out;
     arrange::Run& r;
     arrange::MarkLog& log;
+    TrialTally tally;  // of the trial as the ops so far leave it
     bool failed = false;
 
     // A triple of the kind in play marked with the code an earlier row left: the rows must be
@@ -36,10 +37,9 @@ struct SharedTrials::Walk {
 
     void record(int leaf) {
         Leaf& l = out.leaves_[static_cast<std::size_t>(leaf)];
-        l = {r.result, r.s.CurCode, out.markCount_, log.count, out.load_};
+        l = {r.result, r.s.CurCode, out.markCount_, log.count, tally};
         std::copy_n(log.marks.begin(), log.count, out.marks_.begin() + out.markCount_);
         out.markCount_ += log.count;
-        AddMarks(l.tally, out.marksOf(l));
     }
 
     void visit(const RowTree::Node& node) {
@@ -47,7 +47,12 @@ struct SharedTrials::Walk {
             failed = true;
             return;
         }
-        if (arrange::RunOneOp(r, node.op)) {
+        const int marked = log.count;
+        const bool ends = arrange::RunOneOp(r, node.op);
+        if (log.count != marked) {
+            AddMarks(tally, {log.marks.begin() + marked, log.marks.begin() + log.count});
+        }
+        if (ends) {
             record(node.leaf);
             return;
         }
@@ -62,11 +67,13 @@ struct SharedTrials::Walk {
     // Leaves the run as it found it.
     void visitChildren(const RowTree::Node& node) {
         const arrange::Run::Snapshot before = r.save();
+        const TrialTally tallyBefore = tally;
         const std::vector<RowTree::Node>& nodes = out.tree_->nodes;
         for (int c = node.firstChild; c >= 0 && !failed;
              c = nodes[static_cast<std::size_t>(c)].nextSibling) {
             visit(nodes[static_cast<std::size_t>(c)]);
             r.restore(before);
+            tally = tallyBefore;
         }
     }
 };
@@ -82,11 +89,11 @@ bool SharedTrials::walk() {
     r.log = &log;
     arrange::LoadSeat(r);
     tree_ = &t_.rowTrees.treeFor(t_.module, ActingOps(r));
-    load_ = TallyTrial(s.WorkHand);
+    const TrialTally load = TallyTrial(s.WorkHand);
     if (s.CurSource == CardState::Laid) {
         s.CurCode = kCarried;  // the load placed no card and left CurCode as the rows found it
     }
-    Walk w{*this, r, log};
+    Walk w{*this, r, log, load};
     w.visitChildren(tree_->nodes[0]);
     s.CurCode = curCodeBefore;
     return !w.failed;

@@ -42,7 +42,6 @@ class SharedTrials final : public RowTrials {
     Game& t_;
     int seat_;
     const RowTree* tree_ = nullptr;
-    TrialTally load_;  // the tally of WorkHand as loaded
     std::array<Leaf, StrategyTable::upper> leaves_;
     std::array<arrange::Mark, kMostMarks> marks_;  // of all leaves, each leaf's side by side
     int markCount_ = 0;
