@@ -386,7 +386,8 @@ TEST_F(WindowFixture, TheWinRecordReadsWhiteOnRed) {
 }
 
 // A right click on the play prompt leaves the choice to the human; on a dark action button it
-// is no answer; the panel's own background takes the pass.
+// is no answer; the panel's own background takes the pass. The clicks come through the
+// platform's window, as the player's do.
 TEST_F(WindowFixture, RightClicksOnThePromptAndOnADarkButton) {
     HandFixture hands(s);
     hands.set(1, "5x2 9");
@@ -395,10 +396,10 @@ TEST_F(WindowFixture, RightClicksOnThePromptAndOnADarkButton) {
     s.WaitDiscard = true;
     window->sync();
     const QPoint prompt = TableWindow::pixels(s.controls.自动出牌按钮).center();
-    QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, prompt);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, prompt);
     EXPECT_FALSE(s.AutoDiscard);
     EXPECT_TRUE(s.controls.自动出牌按钮.Visible);
-    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, prompt);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, prompt);
     EXPECT_TRUE(s.AutoDiscard);
     s.WaitDiscard = false;
 
@@ -414,10 +415,10 @@ TEST_F(WindowFixture, RightClicksOnThePromptAndOnADarkButton) {
             ASSERT_FALSE(s.controls.吃牌按钮.Enabled);
             const QPoint dark =
                 TableWindow::pixels(s.controls.吃牌按钮).translated(panel.topLeft()).center();
-            QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, dark);
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, dark);
             askedAfterDarkClick = s.controls.Pic吃碰胡.Visible && !s.Answer;
         } else {
-            QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier,
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
                               panel.bottomRight() - QPoint(8, 4));
         }
     });
