@@ -17,8 +17,10 @@ foreach(area IN ITEMS table dialogs app)
       # The whole program writes its exit dump beside itself, as the other app runs check.
       set(lock RESOURCE_LOCK program-folder)
     endif()
+    # The other entries' environment (leak checks with their suppressions); x11-run then puts
+    # Qt on xcb.
     set_tests_properties(x11.${area} PROPERTIES LABELS x11 TIMEOUT 600 ${lock}
-                         ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+                         ENVIRONMENT "${KORVEL_TEST_ENV}")
   endif()
 endforeach()
 
@@ -42,6 +44,6 @@ foreach(desktop IN ITEMS 800x600 1920x1080)
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/x11-run $<TARGET_FILE:test_${area}>
                      --gtest_filter=${filter})
     set_tests_properties(x11.${area}.${desktop} PROPERTIES LABELS x11 TIMEOUT 600 ${lock}
-                         ENVIRONMENT "SDL_AUDIODRIVER=dummy;KORVEL_X11_SCREEN=${desktop}")
+                         ENVIRONMENT "${KORVEL_TEST_ENV};KORVEL_X11_SCREEN=${desktop}")
   endforeach()
 endforeach()
