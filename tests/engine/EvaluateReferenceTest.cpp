@@ -4,6 +4,8 @@
 // cannot act, scores from the marked copies) must change nothing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Evaluation.h"
 #include "engine/headless/HeadlessTable.h"
@@ -62,6 +64,27 @@ Outcome outcomeOf(const GameState& s) {
             s.DealerSeat, s.CanChi,    s.StatusText, s.胡牌类型};
 }
 
+// The next card of the deck in play at `start`; a card already placed keeps a code of its own.
+void SetPosition(GameState& s, const GameState& start, CardState source, TableStep step) {
+    s = start;
+    s.CurCard = start.DrawPos + 1;
+    s.CurSource = source;
+    s.CurCode = source == CardState::Laid ? 501 : 0;
+    s.StepText = step;
+    s.StatusText = TableStatus::忙;
+}
+
+// The plain form's outcome, then EvaluateHand's, from the same position.
+std::pair<Outcome, Outcome> BothForms(Game& t, int seat, const GameState& start, CardState source,
+                                      TableStep step) {
+    SetPosition(t.s, start, source, step);
+    evaluate::EvaluateHandInTurn(t, seat);
+    const Outcome inTurn = outcomeOf(t.s);
+    SetPosition(t.s, start, source, step);
+    EvaluateHand(t, seat);
+    return {inTurn, outcomeOf(t.s)};
+}
+
 TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
     int positions = 0, takes = 0, wins = 0;
     for (unsigned seed = 1; seed <= 60; ++seed) {
@@ -74,24 +97,11 @@ TEST(EvaluateReference, SameResultsAsTheStepByStepEvaluation) {
             for (CardState source : {CardState::Offered, CardState::SelfDrawn, CardState::Laid}) {
                 for (const TableStep step :
                      {TableStep::出摸进牌, TableStep::摸牌, TableStep::出手中牌, TableStep::开牌}) {
-                    GameState& s = tt.s;
-                    const auto setPosition = [&] {
-                        s = start;
-                        s.CurCard = start.DrawPos + 1;
-                        s.CurSource = source;
-                        s.CurCode = source == CardState::Laid ? 501 : 0;
-                        s.StepText = step;
-                        s.StatusText = TableStatus::忙;
-                    };
-                    setPosition();
-                    evaluate::EvaluateHandInTurn(tt.table, seat);
-                    const Outcome expected = outcomeOf(s);
-                    setPosition();
-                    EvaluateHand(tt.table, seat);
-                    ASSERT_TRUE(outcomeOf(s) == expected)
+                    const auto [expected, got] = BothForms(tt.table, seat, start, source, step);
+                    ASSERT_TRUE(got == expected)
                         << "seed " << seed << " seat " << seat << " source " << source << " "
-                        << StepName(step) << ": CurCode " << s.CurCode << " vs " << expected.curCode
-                        << "\n  " << testing::describe(s.WorkHand2) << "\n  "
+                        << StepName(step) << ": CurCode " << got.curCode << " vs "
+                        << expected.curCode << "\n  " << testing::describe(got.work2) << "\n  "
                         << testing::describe(expected.work2);
                     ++positions;
                     takes += expected.curCode != 0 ? 1 : 0;
@@ -116,20 +126,9 @@ TEST(EvaluateReference, KeptRowsFollowAChangeOfTheTable) {
     ModuleState& m = tt.module;
     const auto compare = [&](const char* what) {
         for (int seat = 1; seat <= 3; ++seat) {
-            GameState& s = tt.s;
-            const auto setPosition = [&] {
-                s = start;
-                s.CurCard = start.DrawPos + 1;
-                s.CurSource = CardState::Offered;
-                s.StepText = TableStep::出摸进牌;
-                s.StatusText = TableStatus::忙;
-            };
-            setPosition();
-            evaluate::EvaluateHandInTurn(tt.table, seat);
-            const Outcome expected = outcomeOf(s);
-            setPosition();
-            EvaluateHand(tt.table, seat);
-            EXPECT_TRUE(outcomeOf(s) == expected) << what << ", seat " << seat;
+            const auto [expected, got] =
+                BothForms(tt.table, seat, start, CardState::Offered, TableStep::出摸进牌);
+            EXPECT_TRUE(got == expected) << what << ", seat " << seat;
         }
     };
     compare("all rows");
