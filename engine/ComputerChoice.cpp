@@ -6,21 +6,11 @@ namespace korvel {
 
 namespace {
 
+// Each two kinds of the fixed groups 壹贰叁, 贰柒拾, 一二三 and 二七十, completed by the third.
+constexpr std::array<int, 4> kFixedPartials{401, 302, 402, 301};
+
 PartialGroupRows buildRows() {
-    return {{
-        // The fixed three-card groups: 壹贰叁, 贰柒拾, 一二三, 二七十.
-        {11, 12, 13},
-        {11, 13, 12},
-        {12, 13, 11},
-        {12, 17, 20},
-        {12, 20, 17},
-        {17, 20, 12},
-        {1, 2, 3},
-        {1, 3, 2},
-        {2, 3, 1},
-        {2, 7, 10},
-        {2, 10, 7},
-        {7, 10, 2},
+    PartialGroupRows rows{{
         // Runs of big kinds: neighbours, then one apart.
         {13, 14, 15},
         {14, 15, 16},
@@ -64,6 +54,18 @@ PartialGroupRows buildRows() {
         {9, 19, 0},
         {10, 20, 0},
     }};
+    // The fixed groups go first.
+    constexpr std::size_t fixedRows = 3 * kFixedPartials.size();
+    std::move_backward(rows.begin(), rows.end() - fixedRows, rows.end());
+    std::size_t i = 0;
+    for (int code : kFixedPartials) {
+        const auto& [a, b, c] = GroupCodeOf(code).kinds;
+        for (const PartialGroup& row :
+             {PartialGroup{a, b, c}, PartialGroup{a, c, b}, PartialGroup{b, c, a}}) {
+            rows[i++] = row;
+        }
+    }
+    return rows;
 }
 
 bool isLooseInHand(const CardSlot& c) {
