@@ -10,78 +10,55 @@ using F = GroupFamily;
 using S = GroupShape;
 using C = GroupCall;
 
-// A card of a group with 息 weighs ten times its share of the 息 (1/120 against 1/12).
-constexpr GroupCode sameKind(int code, F family, bool big, int count, int twin, int xi, C call) {
+// What every group has: its code, family, shape, size, cards, twin and weight.
+constexpr GroupCode group(int code, F family, S shape, bool big, int count, int twin, int weight,
+                          WeightClass weightClass = WeightClass::Group) {
     GroupCode g;
     g.code = code;
     g.family = family;
-    g.shape = S::SameKind;
+    g.shape = shape;
     g.big = big;
     g.count = count;
     g.twin = twin;
+    g.weight = g.weightMixedTake = weight;
+    g.weightClass = weightClass;
+    return g;
+}
+
+// A card of a group with 息 weighs ten times its share of the 息 (1/120 against 1/12).
+constexpr GroupCode sameKind(int code, F family, bool big, int count, int twin, int xi, C call) {
+    GroupCode g = group(code, family, S::SameKind, big, count, twin, 10 * xi);
     g.xi = xi;
-    g.weight = g.weightMixedTake = 10 * xi;
     g.call = call;
-    g.weightClass = WeightClass::Group;
     return g;
 }
 
 constexpr GroupCode fixed(int code, bool big, std::array<int, 3> kinds,
                           std::array<std::array<int, 2>, 3> layFirst, int twin, int xi) {
-    GroupCode g;
-    g.code = code;
-    g.family = F::Chi;
-    g.shape = S::Fixed;
-    g.big = big;
-    g.count = 3;
+    GroupCode g = group(code, F::Chi, S::Fixed, big, 3, twin, 10 * xi);
     g.kinds = kinds;
     g.layFirst = layFirst;
-    g.twin = twin;
     g.xi = xi;
-    g.weight = g.weightMixedTake = 10 * xi;
     g.sentence = true;
-    g.weightClass = WeightClass::Group;
     return g;
 }
 
 constexpr GroupCode run(int code, F family, int runPlace) {
-    GroupCode g;
-    g.code = code;
-    g.family = family;
-    g.shape = S::Run;
-    g.count = 3;
+    GroupCode g = group(code, family, S::Run, false, 3, 0, 5);
     g.runPlace = runPlace;
-    g.weight = g.weightMixedTake = 5;
     g.sentence = true;
-    g.weightClass = WeightClass::Group;
     return g;
 }
 
 constexpr GroupCode mixed(int code, F family, bool big, int twin, int weight) {
-    GroupCode g;
-    g.code = code;
-    g.family = family;
-    g.shape = S::Mixed;
-    g.big = big;
-    g.count = 3;
-    g.twin = twin;
-    g.weight = weight;
+    GroupCode g = group(code, family, S::Mixed, big, 3, twin, weight);
     g.weightMixedTake = 5;  // as a run
     g.sentence = true;
-    g.weightClass = WeightClass::Group;
     return g;
 }
 
 constexpr GroupCode pair(int code, bool big, int twin, int weight) {
-    GroupCode g;
-    g.code = code;
-    g.shape = S::Pair;
-    g.big = big;
-    g.count = 2;
-    g.twin = twin;
-    g.weight = g.weightMixedTake = weight;
-    g.weightClass = WeightClass::Pair;
-    return g;
+    return group(code, F::None, S::Pair, big, 2, twin, weight, WeightClass::Pair);
 }
 
 // The number of an op that finds groups, where a card could carry it: no group of its own.
