@@ -21,8 +21,8 @@ namespace {
 
 // The 提 or 跑 code the card in play makes on a group coded `c` at copy 1, or 0 for none.
 int FourthCardCode(const GameState& s, int c, bool big) {
-    const int ti = big ? kTiBig : kTiSmall;
-    const int pao = big ? kPaoBig : kPaoSmall;
+    const int ti = kTi.of(big);
+    const int pao = kPao.of(big);
     const GroupCode& g = GroupCodeOf(c);
     if (g.shape != GroupShape::SameKind || g.count != 3) {
         return 0;

@@ -108,10 +108,10 @@ void FindTriple(Run& r) {
     }
     const bool big = isBigKind(kind);
     if (r.s.CurSource == CardState::Offered) {
-        r.s.CurCode = big ? 202 : 206;  // 碰 of an offered card
+        r.s.CurCode = kPeng.of(big);  // 碰 of an offered card
         r.result = r.s.CurCode;
     } else if (r.s.CurSource == CardState::SelfDrawn) {
-        r.s.CurCode = big ? 203 : 204;  // 偎 of the seat's own draw
+        r.s.CurCode = kWei.of(big);  // 偎 of the seat's own draw
         r.result = r.s.CurCode;
     }
     r.takeAll(kind, r.s.CurCode);
@@ -209,7 +209,7 @@ void FindMixed(Run& r) {
         const int other = k > 10 ? k - 10 : k + 10;
         const int freeK = r.freeCount(k);
         const int freeOther = r.freeCount(other);
-        const int code = k > 10 ? 601 : 602;
+        const int code = kMixed.of(isBigKind(k));
         r.result = code;
         r.takeAll(k, code);
         r.takeFirst(other, code);
@@ -225,7 +225,7 @@ void FindMixed(Run& r) {
 void FindPairs(Run& r) {
     for (std::uint32_t pairs = r.masks().exactly2; pairs != 0; pairs &= pairs - 1) {
         const int kind = Lowest(pairs);
-        r.takeAll(kind, isBigKind(kind) ? 701 : 702);
+        r.takeAll(kind, kPair.of(isBigKind(kind)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GroupCodes.h"
 
 namespace korvel {
 
@@ -12,11 +13,11 @@ namespace {
 void markDealtGroup(KindCopies& copies, int kind, int copy) {
     if (copy == 3) {
         for (int c = 1; c <= 3; ++c) {
-            copies[c].Code = isBigKind(kind) ? 201 : 205;
+            copies[c].Code = kKan.of(isBigKind(kind));
         }
     } else if (copy == 4) {
         for (int c = 1; c <= 4; ++c) {
-            copies[c].Code = isBigKind(kind) ? 101 : 103;
+            copies[c].Code = kTi.of(isBigKind(kind));
         }
     }
 }

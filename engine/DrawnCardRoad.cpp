@@ -1,5 +1,6 @@
 #include "engine/CardRoads.h"
 #include "engine/Engine.h"
+#include "engine/GroupCodes.h"
 #include "engine/Pauses.h"
 #include "engine/ShowGroupRules.h"
 #include "engine/TurnOpLists.h"
@@ -56,7 +57,7 @@ bool DrawCard(Game& t) {
 void MakeWei(Game& t) {
     GameState& s = t.s;
     const int kind = KindInPlay(s);
-    const int code = kind > 10 ? 203 : 204;
+    const int code = kWei.of(isBigKind(kind));
     s.CurCode = code;
     for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
         if (c.State == CardState::InHand) {

@@ -48,11 +48,20 @@ struct GroupCode {
 
 // The computer's mark on the two cards of a partial group it keeps.
 constexpr int KeepMark = 801;
-// The codes a group of four of a kind takes, by size.
-constexpr int kTiBig = 101;
-constexpr int kPaoBig = 102;
-constexpr int kTiSmall = 103;
-constexpr int kPaoSmall = 104;
+// The two codes of a group of one kind, for big and for small cards.
+struct SizedCode {
+    int big;
+    int small;
+    constexpr int of(bool isBig) const { return isBig ? big : small; }
+};
+constexpr SizedCode kTi{101, 103};
+constexpr SizedCode kPao{102, 104};
+constexpr SizedCode kKan{201, 205};
+constexpr SizedCode kPeng{202, 206};
+constexpr SizedCode kWei{203, 204};
+constexpr SizedCode kPair{701, 702};
+// The mixed groups by their doubled side.
+constexpr SizedCode kMixed{601, 602};
 
 // The row of `code`; a code that names no group (an op's own number, a bad value) gets the
 // row of a loose card, code 0.

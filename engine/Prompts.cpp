@@ -1,6 +1,7 @@
 #include "engine/Prompts.h"
 
 #include "engine/Engine.h"
+#include "engine/GroupCodes.h"
 #include "engine/Pauses.h"
 #include "engine/TurnState.h"
 
@@ -9,7 +10,7 @@ namespace korvel {
 namespace {
 
 int PengCodeOf(int kind) {
-    return kind > 10 ? 202 : 206;
+    return kPeng.of(isBigKind(kind));
 }
 
 // Copies of `kind` the human holds in hand.
