@@ -1,6 +1,7 @@
 #include "engine/TakeSequence.h"
 
 #include "engine/Engine.h"
+#include "engine/GroupCodes.h"
 #include "engine/HandSlots.h"
 #include "engine/SeatDecision.h"
 #include "engine/TakeWin.h"
@@ -105,7 +106,7 @@ bool HoldsExactlyTwo(const GameState& s, int seat) {
 }
 
 bool IsPengCode(int code) {
-    return code == 202 || code == 206;
+    return GroupCodeOf(code).call == GroupCall::碰;
 }
 
 bool WinTaken(Game& t, int seat) {

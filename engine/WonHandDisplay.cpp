@@ -1,6 +1,8 @@
 #include "engine/WonHandDisplay.h"
 #include "engine/Engine.h"
+#include "engine/GroupCodes.h"
 #include "engine/Pauses.h"
+#include "engine/ShowGroupRules.h"
 #include "engine/TurnState.h"
 #include "platform/Numeric.h"
 
@@ -9,10 +11,10 @@ namespace korvel::wonhand {
 namespace {
 
 bool IsPairCode(int code) {
-    return code == 701 || code == 702;
+    return GroupCodeOf(code).shape == GroupShape::Pair;
 }
 bool IsFourCode(int code) {
-    return code >= 101 && code <= 104;
+    return GroupCodeOf(code).family == GroupFamily::PaoTi;
 }
 
 // Flies the card to the next free place of the win row with `picture` and moves the place on.
@@ -53,7 +55,7 @@ std::vector<int> KindPass(Game& t) {
             placed.push_back(copy.Card);
             break;
         }
-        if (s.CurCode == 203 || s.CurCode == 204) {
+        if (isWeiCode(s.CurCode)) {
             IntoWinRow(t, copy.Card, CardPicture::back());
             placed.push_back(copy.Card);
         } else if (IsFourCode(copy.Code)) {

@@ -123,8 +123,7 @@ bool planForcedGroups(const GameState& s, int kind, HandPicker& picker, ChiPlan&
 }  // namespace
 
 bool IsChiCode(int code) {
-    return (code >= 301 && code <= 304) || code == 401 || code == 402 || code == 502 ||
-           code == 504 || code == 505 || code == 601 || code == 602;
+    return GroupCodeOf(code).family == GroupFamily::Chi;
 }
 
 std::optional<ChiPlan> PlanChiPick(const GameState& s) {

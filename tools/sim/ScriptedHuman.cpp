@@ -1,5 +1,6 @@
 #include "tools/sim/ScriptedHuman.h"
 
+#include "engine/GroupCodes.h"
 #include "engine/Prompts.h"
 
 namespace korvel::sim {
@@ -81,7 +82,7 @@ void ScriptedHuman::answer(void (ScriptedHuman::*act)()) {
 void ScriptedHuman::answerQuestion() {
     const GameState& s = t_.s;
     const TableControls& c = s.controls;
-    const bool pengOffered = s.CurCode == 202 || s.CurCode == 206;
+    const bool pengOffered = GroupCodeOf(s.CurCode).call == GroupCall::碰;
     if (c.胡牌按钮.Enabled) {
         ++counts_.winsTaken;
         胡牌按钮_MouseDown(t_, PanelMouse{1, 0, 450, 360});
