@@ -10,7 +10,7 @@
 namespace korvel {
 
 namespace {
-// Tip-cycle step and the tip shown from it on; the address tips of the original show nothing.
+// Tip-cycle step and the tip shown from it on; the steps that once showed an address show nothing.
 const std::array<std::pair<int, const char*>, 11> kTips = {{
     {5, "   /--------- 音乐选择按钮 ---------\\"},
     {8, "       鼠标右键 -- 看被挡住或偎的牌"},
