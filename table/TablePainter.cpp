@@ -160,14 +160,15 @@ void drawPanelAndPrompts(QPainter& p, const QRect& dirty, const GameState& s,
         p.fillRect(r, QColor(128, 255, 128));
         const QPixmap frame = pictures.promptFrame(c.摸牌按钮Picture);
         if (!frame.isNull()) {
-            p.drawPixmap(r.center() - QPoint(frame.width() / 2, frame.height() / 2), frame);
+            p.drawPixmap(r.center() - QPoint(frame.width() / 2, frame.height() / 2),
+                         pictures.forDevice(frame, frame.size(), p.device()->devicePixelRatioF()));
         }
     }
     if (c.自动出牌按钮.Visible && dirty.intersects(playPromptArea(c.自动出牌按钮))) {
         const QPixmap frame = pictures.promptFrame(c.自动出牌按钮Picture);
         if (!frame.isNull()) {
             p.drawPixmap(c.自动出牌按钮.Left / kTwipsPerPixel, c.自动出牌按钮.Top / kTwipsPerPixel,
-                         frame);
+                         pictures.forDevice(frame, frame.size(), p.device()->devicePixelRatioF()));
         }
     }
 }
@@ -228,7 +229,8 @@ void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures,
     p.setClipRect(dirty);
     // The pictures are stretched smoothly when the game screen is scaled to the desktop.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(0, 0, 800, 600), pictures.background());
+    p.drawPixmap(QPoint(0, 0), pictures.forDevice(pictures.background(), QSize(800, 600),
+                                                  p.device()->devicePixelRatioF()));
     const TableControls& c = s.controls;
     drawPortraits(p, dirty, s, pictures);
     drawLabel(p, dirty, c.剩余牌数, kCounterRoom, {"SimSun", 14.25, true, true}, Qt::white);

@@ -107,4 +107,21 @@ const QPixmap& TablePictures::toolbarIcon(int index) const {
     return toolbarIcons_[static_cast<std::size_t>(index)];
 }
 
+const QPixmap& TablePictures::forDevice(const QPixmap& picture, QSize size, qreal ratio) const {
+    if ((ratio == 1.0 && picture.size() == size) || picture.isNull()) {
+        return picture;
+    }
+    if (ratio != forDeviceRatio_) {
+        forDevice_.clear();
+        forDeviceRatio_ = ratio;
+    }
+    auto [at, made] = forDevice_.try_emplace(picture.cacheKey());
+    if (made) {
+        at->second = picture.scaled(qRound(size.width() * ratio), qRound(size.height() * ratio),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        at->second.setDevicePixelRatio(ratio);
+    }
+    return at->second;
+}
+
 }  // namespace korvel

@@ -3,6 +3,7 @@
 // the ones the window carries itself (action buttons, prompt frames, music buttons, toolbar).
 #include <QPixmap>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/TableControls.h"
@@ -30,15 +31,21 @@ class TablePictures {
     const QPixmap& musicButton(int item) const;
     const QPixmap& toolbarIcon(int index) const;  // 0..6
     const QPixmap& icon() const { return icon_; }
+    // `picture` drawn `size` big at `ratio` device pixels to the pixel, stretched smoothly once:
+    // a scaled game screen then draws it pixel for pixel instead of stretching it at every
+    // paint. One picture of this object is always drawn at one size.
+    const QPixmap& forDevice(const QPixmap& picture, QSize size, qreal ratio) const;
 
   private:
     // Cut once: painting takes them many times a second.
     std::vector<QPixmap> faces_, greyFaces_, avatars_;
     QPixmap back_, background_, panel_, icon_;
-    std::array<QPixmap, 6> actionButtons_;  // normal 吃 碰 胡, then dark
-    std::vector<QPixmap> promptFrames_;     // 24
-    std::vector<QPixmap> musicButtons_;     // 14
-    std::vector<QPixmap> toolbarIcons_;     // 7
+    std::array<QPixmap, 6> actionButtons_;                   // normal 吃 碰 胡, then dark
+    std::vector<QPixmap> promptFrames_;                      // 24
+    std::vector<QPixmap> musicButtons_;                      // 14
+    std::vector<QPixmap> toolbarIcons_;                      // 7
+    mutable std::unordered_map<qint64, QPixmap> forDevice_;  // by the picture's cache key
+    mutable qreal forDeviceRatio_ = 1;
 };
 
 }  // namespace korvel

@@ -76,6 +76,15 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The ticker's text changes every step and its size never does: a size that does not follow
+// the text spares the status bar's layout a second laying out of the text at each step.
+class TickerLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 const char* const kToolTexts[8] = {"退出游戏", "游戏设定 ", "得分榜", "牌局存盘",
                                    "读取牌局", "电脑托管",  "",       "关   于"};
 }  // namespace
@@ -243,7 +252,7 @@ void TableWindow::buildChildren() {
     clock_ = new QLabel(clockPanel);
     clockRow->addWidget(icon_);
     clockRow->addWidget(clock_, 1);
-    ticker_ = new QLabel(statusBar_);
+    ticker_ = new TickerLabel(statusBar_);
     panels->addWidget(clockPanel);
     panels->addWidget(ticker_, 1);
 }
