@@ -22,7 +22,7 @@ const QColor kInk(22, 22, 26);
 const QColor kEdge(96, 64, 36);
 
 QColor kindColour(int kind) {
-    return isRedKind(kind) ? kCinnabar : kInk;
+    return IsRedKind(kind) ? kCinnabar : kInk;
 }
 
 QPainterPath fittedGlyph(const QString& text, const QFont& font, const QRectF& box) {
@@ -113,7 +113,7 @@ QImage cardDesignPicture() {
 }
 }  // namespace
 
-bool isRedKind(int kind) {
+bool IsRedKind(int kind) {
     static constexpr std::array<int, 6> red = {2, 7, 10, 12, 17, 20};
     return std::find(red.begin(), red.end(), kind) != red.end();
 }

@@ -10,7 +10,7 @@ namespace korvel::assetgen {
 inline constexpr int kCardWidth = assetfile::kCardCellWidth;
 inline constexpr int kCardHeight = assetfile::kCardCellHeight;
 
-bool isRedKind(int kind);
+bool IsRedKind(int kind);
 QString kindCharacter(int kind);  // 一 … 十 for 1..10, 壹 … 拾 for 11..20
 QImage cardFace(int kind);        // 41 x 109
 QImage cardBack();                // 41 x 109

@@ -54,7 +54,7 @@ void playTurns(Game& t, int turns) {
         s.CurCard = ++s.DrawPos;
         s.CurSource = CardState::Offered;
         s.StepText = TableStep::出摸进牌;
-        const int taker = nextSeatOf(drawer);
+        const int taker = NextSeatOf(drawer);
         EvaluateHand(t, taker);
         if (s.CurCode != 0 && s.StatusText != TableStatus::胡牌) {
             整理牌列(t, taker, OpList{97});

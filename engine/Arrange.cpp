@@ -65,9 +65,9 @@ bool RunOneOp(Run& r, int op) {
 }
 
 int Run::lookUpCurrentKind() {
-    checkCard(s.CurCard);
+    CheckCard(s.CurCard);
     const int kind = s.Deck[s.CurCard];
-    checkKind(kind);
+    CheckKind(kind);
     currentKind_ = kind;
     return kind;
 }
@@ -111,7 +111,7 @@ void Run::noFreeCopy(int kind) {
 }  // namespace arrange
 
 int 整理牌列(Game& t, int seat, const OpList& ops) {
-    checkSeat(seat);
+    CheckSeat(seat);
     arrange::Run r(t, seat);
     for (int op : ops) {
         if (arrange::RunOneOp(r, op)) {

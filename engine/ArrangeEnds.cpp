@@ -43,7 +43,7 @@ void AddFourth(Run& r) {
     r.result = 0;
     const int kind = r.currentKind();
     KindCopies& copies = r.s.Hand[r.seat][kind];
-    const int code = FourthCardCode(r.s, copies[1].Code, isBigKind(kind));
+    const int code = FourthCardCode(r.s, copies[1].Code, IsBigKind(kind));
     if (code == 0) {
         return;
     }

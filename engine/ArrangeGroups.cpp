@@ -106,7 +106,7 @@ void FindTriple(Run& r) {
     if (r.freeCount(kind) != 3) {
         return;
     }
-    const bool big = isBigKind(kind);
+    const bool big = IsBigKind(kind);
     if (r.s.CurSource == CardState::Offered) {
         r.s.CurCode = kPeng.of(big);  // 碰 of an offered card
         r.result = r.s.CurCode;
@@ -209,7 +209,7 @@ void FindMixed(Run& r) {
         const int other = k > 10 ? k - 10 : k + 10;
         const int freeK = r.freeCount(k);
         const int freeOther = r.freeCount(other);
-        const int code = kMixed.of(isBigKind(k));
+        const int code = kMixed.of(IsBigKind(k));
         r.result = code;
         r.takeAll(k, code);
         r.takeFirst(other, code);
@@ -225,7 +225,7 @@ void FindMixed(Run& r) {
 void FindPairs(Run& r) {
     for (std::uint32_t pairs = r.masks().exactly2; pairs != 0; pairs &= pairs - 1) {
         const int kind = Lowest(pairs);
-        r.takeAll(kind, kPair.of(isBigKind(kind)));
+        r.takeAll(kind, kPair.of(IsBigKind(kind)));
     }
 }
 

@@ -126,7 +126,7 @@ struct Run {
     }
     static int checkedKind(int kind) {
         if (static_cast<unsigned>(kind - 1) >= static_cast<unsigned>(kKinds)) [[unlikely]] {
-            checkKind(kind);
+            CheckKind(kind);
         }
         return kind;
     }

@@ -27,7 +27,7 @@ bool again(const GameState& s) {
     return s.PaoCount[s.CurSeat] > 1;
 }
 
-std::optional<Call> callOf(const GameState& s, int code) {
+std::optional<Call> CallOf(const GameState& s, int code) {
     switch (GroupCodeOf(code).call) {
         case GroupCall::提:
             return again(s) ? Call{"重", "粑块.WAV", false} : Call{"提", "提.WAV", true};
@@ -43,7 +43,7 @@ std::optional<Call> callOf(const GameState& s, int code) {
     return std::nullopt;
 }
 
-bool voicesOn(const Game& t) {
+bool VoicesOn(const Game& t) {
     return t.module.VoiceOn == 1;
 }
 
@@ -52,8 +52,8 @@ bool voicesOn(const Game& t) {
 constexpr std::array<const char*, 3> kVoicePrefixes{"\\sound\\男声", "\\sound\\女声",
                                                     "\\sound\\童声"};
 
-std::size_t voiceOf(int seat, const std::string& playerSex) {
-    checkSeat(seat);
+std::size_t VoiceOf(int seat, const std::string& playerSex) {
+    CheckSeat(seat);
     const bool male = playerSex == "男";
     if (seat == 1) {
         return male ? 0 : 1;
@@ -82,7 +82,7 @@ struct VoiceWaves {
 // Resolving a path below the program folder costs more than the rest of a call, and the voices
 // use a few dozen waves all game long: each path is resolved once for each program folder. The
 // engine runs on one thread; entries are never dropped, so a returned path stays valid.
-VoiceWaves& voiceWavesOf(int seat, const std::string& playerSex) {
+VoiceWaves& VoiceWavesOf(int seat, const std::string& playerSex) {
     using Voices = std::array<VoiceWaves, kVoicePrefixes.size()>;
     static std::map<std::string, Voices, std::less<>> byFolder;
     const std::string& folder = programFolder().native();
@@ -93,18 +93,18 @@ VoiceWaves& voiceWavesOf(int seat, const std::string& playerSex) {
             inFolder->second[voice].prefix = kVoicePrefixes[voice];
         }
     }
-    return inFolder->second[voiceOf(seat, playerSex)];
+    return inFolder->second[VoiceOf(seat, playerSex)];
 }
 
-const std::string& voiceWavePathOf(int seat, const std::string& playerSex,
+const std::string& VoiceWavePathOf(int seat, const std::string& playerSex,
                                    const std::string& wave) {
-    VoiceWaves& waves = voiceWavesOf(seat, playerSex);
+    VoiceWaves& waves = VoiceWavesOf(seat, playerSex);
     return waves.resolved(waves.calls[wave], wave);
 }
 
 // The card name of kind 1..20, "7.WAV".
-const std::string& kindWavePathOf(int seat, const std::string& playerSex, int kind) {
-    VoiceWaves& waves = voiceWavesOf(seat, playerSex);
+const std::string& KindWavePathOf(int seat, const std::string& playerSex, int kind) {
+    VoiceWaves& waves = VoiceWavesOf(seat, playerSex);
     std::string& path = waves.kinds[static_cast<std::size_t>(kind)];
     return path.empty() ? waves.resolved(path, std::to_string(kind) + ".WAV") : path;
 }
@@ -118,20 +118,20 @@ void play(Game& t, const std::string& path, bool wait) {
 }
 
 void speak(Game& t, const std::string& wave, bool wait) {
-    if (voicesOn(t)) {
-        play(t, voiceWavePathOf(t.s.CurSeat, t.module.PlayerSex, wave), wait);
+    if (VoicesOn(t)) {
+        play(t, VoiceWavePathOf(t.s.CurSeat, t.module.PlayerSex, wave), wait);
     }
 }
 
-void speakKind(Game& t, int kind) {
-    if (voicesOn(t)) {
-        play(t, kindWavePathOf(t.s.CurSeat, t.module.PlayerSex, kind), false);
+void SpeakKind(Game& t, int kind) {
+    if (VoicesOn(t)) {
+        play(t, KindWavePathOf(t.s.CurSeat, t.module.PlayerSex, kind), false);
     }
 }
 
 // The caption covers the acting seat's portrait from its top-left corner; the table draws it
 // over the portraits.
-void showCaption(GameState& s, const std::string& text) {
+void ShowCaption(GameState& s, const std::string& text) {
     Control& caption = s.controls.Pic碰;
     const Control& portrait = s.controls.picPhoto[s.CurSeat];
     caption.Caption = text;
@@ -140,13 +140,13 @@ void showCaption(GameState& s, const std::string& text) {
     caption.Visible = true;
 }
 
-void startMusic(Game& t) {
+void StartMusic(Game& t) {
     if (t.svc.midi.open(t.s.MusicFile)) {
         t.svc.midi.play();
     }
 }
 
-void stopMusic(Game& t) {
+void StopMusic(Game& t) {
     t.svc.waves.stop();
     t.svc.midi.close();
 }
@@ -154,27 +154,27 @@ void stopMusic(Game& t) {
 }  // namespace
 
 std::string VoicePrefix(int seat, const std::string& playerSex) {
-    return kVoicePrefixes[voiceOf(seat, playerSex)];
+    return kVoicePrefixes[VoiceOf(seat, playerSex)];
 }
 
 std::string VoiceWavePath(int seat, const std::string& playerSex, const std::string& wave) {
-    return voiceWavePathOf(seat, playerSex, wave);
+    return VoiceWavePathOf(seat, playerSex, wave);
 }
 
 void PlayEventSound(Game& t, int code) {
     GameState& s = t.s;
     if (code >= 1 && code <= kKinds) {
-        speakKind(t, code);
-    } else if (const auto call = callOf(s, code)) {
-        showCaption(s, call->caption);
+        SpeakKind(t, code);
+    } else if (const auto call = CallOf(s, code)) {
+        ShowCaption(s, call->caption);
         speak(t, call->wave, call->wait);
     } else if (code == kSoundMusicStart) {
-        startMusic(t);
+        StartMusic(t);
     } else if (code == kSoundMusicStop) {
-        stopMusic(t);
+        StopMusic(t);
     }
     if (s.StatusText == TableStatus::胡牌) {
-        showCaption(s, "胡");
+        ShowCaption(s, "胡");
         speak(t, "胡.WAV", false);
     }
 }

@@ -9,13 +9,13 @@ constexpr int kKinds = 20;
 constexpr int kCopies = 4;
 constexpr int kCards = 80;
 
-inline bool isBigKind(int kind) {
+inline bool IsBigKind(int kind) {
     return kind > 10;
 }
-inline bool isRedKind(int kind) {
+inline bool IsRedKind(int kind) {
     return kind == 2 || kind == 7 || kind == 10 || kind == 12 || kind == 17 || kind == 20;
 }
-inline int nextSeatOf(int seat) {
+inline int NextSeatOf(int seat) {
     return seat % 3 + 1;
 }
 
@@ -30,7 +30,7 @@ enum class CardState : int {
     InHand = 8,
 };
 
-inline int stateNumber(CardState state) {
+inline int StateNumber(CardState state) {
     return static_cast<int>(state);
 }
 
@@ -50,8 +50,8 @@ using AllHands = IndexedArray<SeatHand, 1, kSeats>;
 
 using DeckArray = IndexedArray<int, 1, kCards>;
 
-void checkSeat(int seat);
-void checkKind(int kind);
-void checkCard(int card);
+void CheckSeat(int seat);
+void CheckKind(int kind);
+void CheckCard(int card);
 
 }  // namespace korvel

@@ -19,12 +19,12 @@ bool HasCopyInState(const GameState& s, int seat, int kind, CardState state) {
 }  // namespace
 
 bool 臭牌(Game& t, int seat, ChouTake take) {
-    checkSeat(seat);
+    CheckSeat(seat);
     const GameState& s = t.s;
     const int kind = KindInPlay(s);
-    checkKind(kind);
-    const int after = nextSeatOf(seat);
-    const int before = nextSeatOf(after);
+    CheckKind(kind);
+    const int after = NextSeatOf(seat);
+    const int before = NextSeatOf(after);
     switch (take) {
         case ChouTake::碰:
             return s.ChouFlags[seat][kind] ||

@@ -9,7 +9,7 @@ namespace {
 // Each two kinds of the fixed groups 壹贰叁, 贰柒拾, 一二三 and 二七十, completed by the third.
 constexpr std::array<int, 4> kFixedPartials{401, 302, 402, 301};
 
-PartialGroupRows buildRows() {
+PartialGroupRows BuildRows() {
     PartialGroupRows rows{{
         // Runs of big kinds: neighbours, then one apart.
         {13, 14, 15},
@@ -68,19 +68,19 @@ PartialGroupRows buildRows() {
     return rows;
 }
 
-bool isLooseInHand(const CardSlot& c) {
+bool IsLooseInHand(const CardSlot& c) {
     return c.State == CardState::InHand && c.Code == 0;
 }
 
 // In hand, a taken card, or an own drawn card left in the hand by an earlier take.
-bool isHeld(const CardSlot& c) {
+bool IsHeld(const CardSlot& c) {
     return c.Card != 0 && (c.State == CardState::InHand || c.State == CardState::Offered ||
                            c.State == CardState::SelfDrawn);
 }
 
 // How many of the cards DrawPos..80 (the last card drawn included) are of each kind, counted
 // once per call: marking never changes the deck.
-std::array<int, kKinds + 1> remainingByKind(const GameState& s) {
+std::array<int, kKinds + 1> RemainingByKind(const GameState& s) {
     std::array<int, kKinds + 1> count{};
     for (int j = std::max(s.DrawPos, 1); j <= kCards; ++j) {
         const int kind = s.Deck[j];
@@ -93,19 +93,19 @@ std::array<int, kKinds + 1> remainingByKind(const GameState& s) {
 
 // The loose cards of each kind of the hand, counted once per call; each mark then takes one
 // loose card of its kind off the count.
-std::array<int, kKinds + 1> looseByKind(const SeatHand& hand) {
+std::array<int, kKinds + 1> LooseByKind(const SeatHand& hand) {
     std::array<int, kKinds + 1> count{};
     for (int kind = 1; kind <= kKinds; ++kind) {
         const KindCopies& copies = hand[kind];
         count[static_cast<std::size_t>(kind)] =
-            static_cast<int>(std::count_if(copies.begin(), copies.end(), isLooseInHand));
+            static_cast<int>(std::count_if(copies.begin(), copies.end(), IsLooseInHand));
     }
     return count;
 }
 
-void markFirstLoose(KindCopies& copies) {
+void MarkFirstLoose(KindCopies& copies) {
     for (auto& c : copies) {
-        if (isLooseInHand(c)) {
+        if (IsLooseInHand(c)) {
             c.Code = KeepMark;
             return;
         }
@@ -113,26 +113,26 @@ void markFirstLoose(KindCopies& copies) {
 }
 
 // The single card of a group of two of one kind and one of the other size.
-bool isMixedGroupSingle(const CardSlot& c, int kind) {
+bool IsMixedGroupSingle(const CardSlot& c, int kind) {
     const GroupCode& g = GroupCodeOf(c.Code);
-    return isHeld(c) && g.shape == GroupShape::Mixed && g.big != isBigKind(kind);
+    return IsHeld(c) && g.shape == GroupShape::Mixed && g.big != IsBigKind(kind);
 }
 
-bool isRunCard(const CardSlot& c, int /*kind*/) {
-    return isHeld(c) && GroupCodeOf(c.Code).shape == GroupShape::Run;
+bool IsRunCard(const CardSlot& c, int /*kind*/) {
+    return IsHeld(c) && GroupCodeOf(c.Code).shape == GroupShape::Run;
 }
 
-bool isPairCard(const CardSlot& c, int /*kind*/) {
-    return isHeld(c) && GroupCodeOf(c.Code).shape == GroupShape::Pair;
+bool IsPairCard(const CardSlot& c, int /*kind*/) {
+    return IsHeld(c) && GroupCodeOf(c.Code).shape == GroupShape::Pair;
 }
 
 // A played card keeps its code (the human's choice), so a mark must be on a card still held.
-bool isMarked(const CardSlot& c, int /*kind*/) {
-    return isHeld(c) && c.Code == KeepMark;
+bool IsMarked(const CardSlot& c, int /*kind*/) {
+    return IsHeld(c) && c.Code == KeepMark;
 }
 
-bool isLooseCard(const CardSlot& c, int /*kind*/) {
-    return c.Card != 0 && isLooseInHand(c);
+bool IsLooseCard(const CardSlot& c, int /*kind*/) {
+    return c.Card != 0 && IsLooseInHand(c);
 }
 
 template <class Pred>
@@ -151,16 +151,16 @@ std::optional<ChosenCopy> scan(const SeatHand& hand, int from, int to, int rule,
 }  // namespace
 
 const PartialGroupRows& PartialGroupTable() {
-    static const PartialGroupRows rows = buildRows();
+    static const PartialGroupRows rows = BuildRows();
     return rows;
 }
 
 void MarkPartialGroups(GameState& s, int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     SeatHand& hand = s.Hand[seat];
     const auto& rows = PartialGroupTable();
-    const auto remaining = remainingByKind(s);
-    auto loose = looseByKind(hand);
+    const auto remaining = RemainingByKind(s);
+    auto loose = LooseByKind(hand);
     for (const PartialGroup& row : rows) {
         if (row.completedBy != 0 && remaining[static_cast<std::size_t>(row.completedBy)] == 0) {
             continue;
@@ -168,8 +168,8 @@ void MarkPartialGroups(GameState& s, int seat) {
         int& looseFirst = loose[static_cast<std::size_t>(row.first)];
         int& looseSecond = loose[static_cast<std::size_t>(row.second)];
         if (looseFirst != 0 && looseSecond != 0) {
-            markFirstLoose(hand[row.first]);
-            markFirstLoose(hand[row.second]);
+            MarkFirstLoose(hand[row.first]);
+            MarkFirstLoose(hand[row.second]);
             --looseFirst;
             --looseSecond;
         }
@@ -177,26 +177,26 @@ void MarkPartialGroups(GameState& s, int seat) {
 }
 
 std::optional<ChosenCopy> ChooseCardToPlay(const GameState& s, int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     const SeatHand& hand = s.Hand[seat];
-    if (auto c = scan(hand, 1, 20, 1, isLooseCard)) {
+    if (auto c = scan(hand, 1, 20, 1, IsLooseCard)) {
         return c;
     }
     if (s.PaoCount[seat] >= 1) {
-        if (auto c = scan(hand, 1, 20, 2, isMixedGroupSingle)) {
+        if (auto c = scan(hand, 1, 20, 2, IsMixedGroupSingle)) {
             return c;
         }
     }
-    if (auto c = scan(hand, 19, 1, 3, isMarked)) {
+    if (auto c = scan(hand, 19, 1, 3, IsMarked)) {
         return c;
     }
-    if (auto c = scan(hand, 1, 20, 4, isRunCard)) {
+    if (auto c = scan(hand, 1, 20, 4, IsRunCard)) {
         return c;
     }
-    if (auto c = scan(hand, 1, 20, 5, isPairCard)) {
+    if (auto c = scan(hand, 1, 20, 5, IsPairCard)) {
         return c;
     }
-    return scan(hand, 1, 20, 6, isMixedGroupSingle);
+    return scan(hand, 1, 20, 6, IsMixedGroupSingle);
 }
 
 }  // namespace korvel

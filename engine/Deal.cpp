@@ -42,7 +42,7 @@ void ClearHands(GameState& s) {
 
 void DealCards(Game& t) {
     GameState& s = t.s;
-    checkSeat(s.DealerSeat);
+    CheckSeat(s.DealerSeat);
     s.DrawPos = 1;
     s.DealStart = s.DealerSeat;
     s.CurSeat = s.DealerSeat;
@@ -53,7 +53,7 @@ void DealCards(Game& t) {
             return;
         }
         Delay(t.svc.pump, pause::kAfterDealtCard);
-        s.CurSeat = nextSeatOf(s.CurSeat);
+        s.CurSeat = NextSeatOf(s.CurSeat);
         s.DrawPos += 1;
     }
 }

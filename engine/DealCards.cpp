@@ -10,19 +10,19 @@ namespace korvel {
 namespace {
 
 // Three copies dealt to one seat are a 坎, four a 提; big kinds take the first code.
-void markDealtGroup(KindCopies& copies, int kind, int copy) {
+void MarkDealtGroup(KindCopies& copies, int kind, int copy) {
     if (copy == 3) {
         for (int c = 1; c <= 3; ++c) {
-            copies[c].Code = kKan.of(isBigKind(kind));
+            copies[c].Code = kKan.of(IsBigKind(kind));
         }
     } else if (copy == 4) {
         for (int c = 1; c <= 4; ++c) {
-            copies[c].Code = kTi.of(isBigKind(kind));
+            copies[c].Code = kTi.of(IsBigKind(kind));
         }
     }
 }
 
-int firstFreeCopy(const KindCopies& copies) {
+int FirstFreeCopy(const KindCopies& copies) {
     int used = 0;
     for (int c = 1; c <= 3; ++c) {
         used += copies[c].Card != 0 ? 1 : 0;
@@ -30,7 +30,7 @@ int firstFreeCopy(const KindCopies& copies) {
     return used + 1;
 }
 
-long lowestZOrder(const TableControls& controls) {
+long LowestZOrder(const TableControls& controls) {
     long lowest = 0;
     for (const CardSprite& c : controls.cmdCARD) {
         lowest = std::min(lowest, c.ZOrder);
@@ -38,7 +38,7 @@ long lowestZOrder(const TableControls& controls) {
     return lowest;
 }
 
-void showDealtCard(GameState& s, int card, int kind) {
+void ShowDealtCard(GameState& s, int card, int kind) {
     CardSprite& c = s.controls.cmdCARD[card];
     c.Enabled = true;
     if (s.CurSeat == 1) {
@@ -55,7 +55,7 @@ void showDealtCard(GameState& s, int card, int kind) {
 // after every card dealt, so the move is written out here.
 void layOutRow(Game& t, int v) {
     const SlotRow& row = t.s.SlotTable[t.s.CurSeat];
-    long lowest = lowestZOrder(t.s.controls);
+    long lowest = LowestZOrder(t.s.controls);
     for (int slot = v; slot >= 1; --slot) {
         const CardSpot& spot = row[slot];
         CardSprite& card = t.s.controls.cmdCARD[spot.Card];
@@ -66,7 +66,7 @@ void layOutRow(Game& t, int v) {
 }
 
 // The dealer's 21st card is shown face up whoever deals, and becomes the card in play.
-void dealTwentyFirst(Game& t, int kind) {
+void DealTwentyFirst(Game& t, int kind) {
     GameState& s = t.s;
     CardSprite& c = s.controls.cmdCARD[kDealtCards];
     c.Enabled = true;
@@ -82,7 +82,7 @@ void dealTwentyFirst(Game& t, int kind) {
 }  // namespace
 
 int SeatDealtCard(int dealer, int card) {
-    checkSeat(dealer);
+    CheckSeat(dealer);
     return (dealer - 1 + card - 1) % kSeats + 1;
 }
 
@@ -103,20 +103,20 @@ void DealOneCard(Game& t) {
     GameState& s = t.s;
     const int card = s.DrawPos;
     const int kind = s.Deck[card];
-    checkKind(kind);
+    CheckKind(kind);
     KindCopies& copies = s.Hand[s.CurSeat][kind];
-    const int copy = firstFreeCopy(copies);
+    const int copy = FirstFreeCopy(copies);
     copies[copy] = CardSlot{0, card, CardState::InHand};
     const int v = (card + 2) / 3;
     SlotRow& row = s.SlotTable[s.CurSeat];
     row[v].Card = card;
-    markDealtGroup(copies, kind, copy);
+    MarkDealtGroup(copies, kind, copy);
     if (card == kDealtCards) {
-        dealTwentyFirst(t, kind);
+        DealTwentyFirst(t, kind);
         return;
     }
     SortIntoRow(row, s.Deck, v);
-    showDealtCard(s, card, kind);
+    ShowDealtCard(s, card, kind);
     layOutRow(t, v);
 }
 

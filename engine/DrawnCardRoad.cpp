@@ -57,7 +57,7 @@ bool DrawCard(Game& t) {
 void MakeWei(Game& t) {
     GameState& s = t.s;
     const int kind = KindInPlay(s);
-    const int code = kWei.of(isBigKind(kind));
+    const int code = kWei.of(IsBigKind(kind));
     s.CurCode = code;
     for (CardSlot& c : s.Hand[s.CurSeat][kind]) {
         if (c.State == CardState::InHand) {
@@ -92,7 +92,7 @@ void TurnUp(Game& t) {
     s.CurSource = CardState::Offered;
     s.CurCode = 0;
     const int first = s.Hand[s.CurSeat][kind][1].Code;
-    if (isPaoCode(first)) {
+    if (IsPaoCode(first)) {
         CardSlot& fourth = DrawnCopy(s, kind);
         fourth.Code = first;
         fourth.State = CardState::Laid;
@@ -154,7 +154,7 @@ void LeaveDrawnCard(Game& t) {
 Then OfferDrawnCard(Game& t) {
     GameState& s = t.s;
     const int first = s.Hand[s.CurSeat][KindInPlay(s)][1].Code;
-    if (isPaoCode(first)) {
+    if (IsPaoCode(first)) {
         s.CurCode = first;
         return PaoTiEnding(t);
     }
@@ -196,7 +196,7 @@ Then DrawTurn(Game& t) {
     s.CurSource = CardState::SelfDrawn;
     s.CurCode = 0;
     整理牌列(t, s.CurSeat, AddFourthOps());
-    if (isTiCode(s.CurCode)) {
+    if (IsTiCode(s.CurCode)) {
         Delay(t.svc.pump, pause::kBeforeTake);
         return PaoTiEnding(t);
     }

@@ -45,12 +45,12 @@ void CopyHandWithCurrentCard(GameState& s, int seat, int kind) {
 }
 
 void Evaluate(Game& t, int seat, bool inTurn) {
-    checkSeat(seat);
+    CheckSeat(seat);
     GameState& s = t.s;
     t.observer->beforeEvaluate(s, seat);
-    checkCard(s.CurCard);
+    CheckCard(s.CurCard);
     const int kind = s.Deck[s.CurCard];
-    checkKind(kind);
+    CheckKind(kind);
     if (t.module.StrategyCount > StrategyTable::upper) {
         failProgram("StrategyCount " + std::to_string(t.module.StrategyCount) + " above " +
                     std::to_string(StrategyTable::upper));

@@ -23,8 +23,8 @@ HandCount CountHand(const SeatHand& kept) {
                 continue;
             }
             n.xiUnits += GroupXi(c.Code);
-            n.sentenceCards += isSentenceCode(c.Code) ? 1 : 0;
-            n.redCards += isRedKind(kind) ? 1 : 0;
+            n.sentenceCards += IsSentenceCode(c.Code) ? 1 : 0;
+            n.redCards += IsRedKind(kind) ? 1 : 0;
         }
     }
     return n;

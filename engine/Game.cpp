@@ -4,7 +4,7 @@
 namespace korvel {
 
 namespace {
-std::unique_ptr<Timer> makeTimer(EventPump& pump, int interval) {
+std::unique_ptr<Timer> MakeTimer(EventPump& pump, int interval) {
     auto timer = pump.createTimer();
     timer->setInterval(interval);
     return timer;
@@ -12,10 +12,10 @@ std::unique_ptr<Timer> makeTimer(EventPump& pump, int interval) {
 }  // namespace
 
 GameTimers::GameTimers(EventPump& pump)
-    : tmrStartGame(makeTimer(pump, pause::kStartGameMs)),
-      tmrPlay(makeTimer(pump, pause::kPlayMs)),
-      tmrCumopai(makeTimer(pump, pause::kPromptAnimationMs)),
-      tmrFlashMusic(makeTimer(pump, pause::kMusicLightMs)),
-      tmrFlyword(makeTimer(pump, pause::kTickerMs)) {}
+    : tmrStartGame(MakeTimer(pump, pause::kStartGameMs)),
+      tmrPlay(MakeTimer(pump, pause::kPlayMs)),
+      tmrCumopai(MakeTimer(pump, pause::kPromptAnimationMs)),
+      tmrFlashMusic(MakeTimer(pump, pause::kMusicLightMs)),
+      tmrFlyword(MakeTimer(pump, pause::kTickerMs)) {}
 
 }  // namespace korvel

@@ -3,12 +3,12 @@
 namespace korvel {
 
 int& GameState::seatTotal(int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     return seat == 1 ? 南家总分数 : seat == 2 ? 东家总分数 : 西家总分数;
 }
 
 int& GameState::seatScore(int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     return seat == 1 ? 南家得分数 : seat == 2 ? 东家得分数 : 西家得分数;
 }
 

@@ -62,7 +62,7 @@ constexpr GroupCode pair(int code, bool big, int twin, int weight) {
 }
 
 // The number of an op that finds groups, where a card could carry it: no group of its own.
-constexpr GroupCode opNumber(int code, const GroupCode& weighedAs) {
+constexpr GroupCode OpNumber(int code, const GroupCode& weighedAs) {
     GroupCode g = weighedAs;
     g.code = code;
     g.family = F::None;
@@ -103,10 +103,10 @@ constexpr std::array<GroupCode, 28> kGroupCodes{{
     run(505, F::Chi, 2),
     mixed(601, F::Chi, true, 602, 12),
     mixed(602, F::Chi, false, 601, 8),
-    opNumber(603, mixed(602, F::Chi, false, 601, 8)),
+    OpNumber(603, mixed(602, F::Chi, false, 601, 8)),
     pair(701, true, 702, 10),
     pair(702, false, 701, 6),
-    opNumber(703, pair(702, false, 701, 6)),
+    OpNumber(703, pair(702, false, 701, 6)),
     loose(KeepMark),
 }};
 

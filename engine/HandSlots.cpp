@@ -8,7 +8,7 @@ bool isEmpty(const CardSlot& c) {
     return c.Card == 0;
 }
 
-bool hasEntry(const KindCopies& copies, int card, CardState state) {
+bool HasEntry(const KindCopies& copies, int card, CardState state) {
     for (const auto& c : copies) {
         if (c.Card == card && c.State == state) {
             return true;
@@ -17,7 +17,7 @@ bool hasEntry(const KindCopies& copies, int card, CardState state) {
     return false;
 }
 
-int findCopy(const KindCopies& copies, auto&& fits) {
+int FindCopy(const KindCopies& copies, auto&& fits) {
     for (int copy = 1; copy <= kCopies; ++copy) {
         if (fits(copies[copy])) {
             return copy;
@@ -33,16 +33,16 @@ int FreeSlotFor(const KindCopies& copies, int card) {
     if (isEmpty(copies[n]) || copies[n].Card == card) {
         return n;
     }
-    if (int copy = findCopy(copies, isEmpty)) {
+    if (int copy = FindCopy(copies, isEmpty)) {
         return copy;
     }
-    if (int copy = findCopy(copies, [&](const CardSlot& c) {
+    if (int copy = FindCopy(copies, [&](const CardSlot& c) {
             return c.Card == card && c.State == CardState::Played;
         })) {
         return copy;
     }
-    return findCopy(copies, [&](const CardSlot& c) {
-        return c.State == CardState::Played && hasEntry(copies, c.Card, CardState::Discarded);
+    return FindCopy(copies, [&](const CardSlot& c) {
+        return c.State == CardState::Played && HasEntry(copies, c.Card, CardState::Discarded);
     });
 }
 
@@ -55,8 +55,8 @@ int SlotRuleCopy(const KindCopies& copies) {
 }
 
 int AddEntry(GameState& s, int seat, int kind, const CardSlot& entry) {
-    checkSeat(seat);
-    checkKind(kind);
+    CheckSeat(seat);
+    CheckKind(kind);
     KindCopies& copies = s.Hand[seat][kind];
     const int copy = FreeSlotFor(copies, entry.Card);
     if (copy != 0) {

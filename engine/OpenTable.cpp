@@ -6,15 +6,15 @@
 
 namespace korvel {
 
-void OpenTable(Game& t, const std::function<void()>& startMusic) {
+void OpenTable(Game& t, const std::function<void()>& StartMusic) {
     GameState& s = t.s;
     const ModuleState& m = t.module;
     s.HiddenKeyMode = 0;
     s.ChiStep = 0;
     t.svc.pointer.release();
     t.svc.pointer.show(true);
-    if (startMusic) {
-        startMusic();
+    if (StartMusic) {
+        StartMusic();
     }
 
     TableControls& c = s.controls;

@@ -13,11 +13,11 @@ inline constexpr const char* kSeat2NameForMale = "春妹";
 inline constexpr const char* kSeat2NameForFemale = "石头哥";
 inline constexpr const char* kSeat3Name = "巧姑";
 
-// Frees the pointer, runs `startMusic` (the window's music and ticker; none without a window),
+// Frees the pointer, runs `StartMusic` (the window's music and ticker; none without a window),
 // then sets the portraits, names and scores, heads the win record with the round, resets the
 // dealer and the table's status and switches the one-shot start timer on. The music runs before
 // the status is reset: its sound code still sees the status the previous table left.
-void OpenTable(Game& t, const std::function<void()>& startMusic = {});
+void OpenTable(Game& t, const std::function<void()>& StartMusic = {});
 // The one-shot start: shuffle and deal the first hand.
 void tmrStartGame_Timer(Game& t);
 

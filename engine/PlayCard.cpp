@@ -12,7 +12,7 @@ namespace korvel {
 namespace {
 
 CardSprite& Sprite(Game& t, int card) {
-    checkCard(card);
+    CheckCard(card);
     return t.s.controls.cmdCARD[card];
 }
 
@@ -106,7 +106,7 @@ std::optional<ChosenCopy> CardToPlay(Game& t) {
 
 void PlayFromHand(Game& t) {
     GameState& s = t.s;
-    checkSeat(s.CurSeat);
+    CheckSeat(s.CurSeat);
     if ((s.LastMeldText == LastMeld::跑提偎 || s.CurSeat == 1) && WinTakenBeforePlay(t)) {
         return;
     }
@@ -131,7 +131,7 @@ void PlayFromHand(Game& t) {
 // The drawer leaves its drawn card: it goes face up onto the drawer's discard spot at once.
 void ShowDrawnCard(Game& t) {
     GameState& s = t.s;
-    checkSeat(s.CurSeat);
+    CheckSeat(s.CurSeat);
     s.StepText = TableStep::出摸进牌;
     CardSprite& card = Sprite(t, s.CurCard);
     const int k = KindInPlay(s);

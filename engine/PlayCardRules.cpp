@@ -4,11 +4,11 @@
 namespace korvel {
 
 void PassTurn(GameState& s) {
-    SetCurSeat(s, nextSeatOf(s.CurSeat));
+    SetCurSeat(s, NextSeatOf(s.CurSeat));
 }
 
 bool AdvanceSkipState(GameState& s) {
-    checkSeat(s.CurSeat);
+    CheckSeat(s.CurSeat);
     int& count = s.PaoCount[s.CurSeat];
     const bool dealer = s.CurSeat == s.DealerSeat;
     if (count == 10) {
@@ -28,7 +28,7 @@ bool AdvanceSkipState(GameState& s) {
 }
 
 std::optional<ChosenCopy> FindCardTaggedToPlay(const GameState& s, int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (int copy = 1; copy <= kCopies; ++copy) {
             const int card = s.Hand[seat][kind][copy].Card;

@@ -18,7 +18,7 @@ void PlayStep(Game& t) {
     if (s.StepText == TableStep::开牌) {
         // The dealer found nothing it may give up at its opening play. Its 21st card is still
         // in its hand, so it is not offered round: the next seat draws.
-        SetCurSeat(s, nextSeatOf(s.CurSeat));
+        SetCurSeat(s, NextSeatOf(s.CurSeat));
     } else if (s.StepText == TableStep::出手中牌) {
         then = playstep::OfferPlayedCard(t);
     } else if (s.StepText != TableStep::摸起粑块) {

@@ -10,7 +10,7 @@ namespace korvel {
 namespace {
 
 int PengCodeOf(int kind) {
-    return kPeng.of(isBigKind(kind));
+    return kPeng.of(IsBigKind(kind));
 }
 
 // Copies of `kind` the human holds in hand.

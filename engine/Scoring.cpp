@@ -15,7 +15,7 @@ int GroupXi(int code) {
     return GroupCodeOf(code).xi;
 }
 
-bool isSentenceCode(int code) {
+bool IsSentenceCode(int code) {
     return GroupCodeOf(code).sentence;
 }
 

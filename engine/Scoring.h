@@ -17,7 +17,7 @@ WeightClass weightClass(int code);
 int GroupXi(int code);
 
 // 二七十, 贰柒拾, 壹伍拾, 一五十, 壹贰叁, 一二三, the runs and the mixed groups.
-bool isSentenceCode(int code);
+bool IsSentenceCode(int code);
 
 struct RedPatternRow {
     int multiplier;

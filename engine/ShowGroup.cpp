@@ -7,7 +7,7 @@ namespace korvel {
 namespace showgroup {
 
 CardSprite& Sprite(Game& t, int card) {
-    checkCard(card);
+    CheckCard(card);
     return t.s.controls.cmdCARD[card];
 }
 
@@ -30,7 +30,7 @@ void PlaceLaidCard(Game& t, int seat, int card, bool won) {
 }
 
 void CloseUpRow(Game& t, int seat, int card, bool refront, bool fromSpot) {
-    checkSeat(seat);
+    CheckSeat(seat);
     SlotRow& row = t.s.SlotTable[seat];
     TakeOutOfRow(row, card, fromSpot, [&](int shifted, int slot) {
         MoveCard(t, CardMotion::快速, shifted, row[slot].Left, row[slot].Top);
@@ -50,7 +50,7 @@ using namespace showgroup;
 void RestoreRow(Game& t) {
     GameState& s = t.s;
     s.CurCode = 0;
-    checkSeat(s.CurSeat);
+    CheckSeat(s.CurSeat);
     const SlotRow& row = s.SlotTable[s.CurSeat];
     for (int i = 1; i <= 20; ++i) {
         if (row[i].Card != 0) {

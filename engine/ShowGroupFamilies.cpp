@@ -18,7 +18,7 @@ std::vector<int> LayWholeKind(Game& t, int k, bool won) {
         if (card == 0) {
             continue;
         }
-        const bool faceDown = isTiCode(s.CurCode) && card != s.CurCard;
+        const bool faceDown = IsTiCode(s.CurCode) && card != s.CurCard;
         PrepareLaidCard(t, card, faceDown ? CardPicture::back() : CardPicture::greyFace(k));
         PlaceLaidCard(t, seat, card, won);
         s.Hand[seat][k][copy].State = CardState::Laid;
@@ -36,7 +36,7 @@ std::vector<int> LayWholeKind(Game& t, int k, bool won) {
 std::vector<int> LayFourthCard(Game& t, int k) {
     GameState& s = t.s;
     KindCopies& copies = s.Hand[s.CurSeat][k];
-    if (isPaoCode(s.CurCode)) {
+    if (IsPaoCode(s.CurCode)) {
         for (int copy = 1; copy <= 3; ++copy) {
             if (copies[copy].Card != 0) {
                 Sprite(t, copies[copy].Card).Picture = CardPicture::greyFace(k);
@@ -67,7 +67,7 @@ std::vector<int> LayPaoTi(Game& t, bool won) {
     GameState& s = t.s;
     s.LastMeldText = LastMeld::跑提偎;
     const int k = KindInPlay(s);
-    checkSeat(s.CurSeat);
+    CheckSeat(s.CurSeat);
     std::vector<int> laid = s.Hand[s.CurSeat][k][1].State != CardState::Laid
                                 ? LayWholeKind(t, k, won)
                                 : LayFourthCard(t, k);
@@ -81,8 +81,8 @@ std::vector<int> LayPengWei(Game& t, bool won) {
     GameState& s = t.s;
     const int k = KindInPlay(s);
     const int seat = s.CurSeat;
-    checkSeat(seat);
-    const bool wei = isWeiCode(s.CurCode);
+    CheckSeat(seat);
+    const bool wei = IsWeiCode(s.CurCode);
     const bool seen = wei && WeiKindSeen(s, k);
     KindCopies& copies = s.Hand[seat][k];
     std::vector<int> laid;
@@ -113,7 +113,7 @@ std::vector<int> LayChi(Game& t, bool won) {
     s.LastMeldText = LastMeld::吃牌;
     const int k = KindInPlay(s);
     const int seat = s.CurSeat;
-    checkSeat(seat);
+    CheckSeat(seat);
     std::vector<int> laid;
     for (int v : ChiLayOrder(s.CurCode, k)) {
         KindCopies& copies = s.Hand[seat][v];

@@ -10,7 +10,7 @@ namespace {
 
 // The three kinds of the fixed group that holds k, the two laid first before k; the group is
 // looked up in `code`'s row and in its twin of the other size.
-std::vector<int> fixedOrder(int code, int k) {
+std::vector<int> FixedOrder(int code, int k) {
     for (int c : {code, GroupCodeOf(code).twin}) {
         const GroupCode& g = GroupCodeOf(c);
         for (std::size_t i = 0; i < g.kinds.size(); ++i) {
@@ -25,7 +25,7 @@ std::vector<int> fixedOrder(int code, int k) {
 }
 
 // A run or mixed group that would reach past kind 1 or 20 is no group: nothing to lay.
-std::vector<int> validKindsOnly(std::vector<int> kinds) {
+std::vector<int> ValidKindsOnly(std::vector<int> kinds) {
     for (int v : kinds) {
         if (v < 1 || v > kKinds) {
             return {};
@@ -34,8 +34,8 @@ std::vector<int> validKindsOnly(std::vector<int> kinds) {
     return kinds;
 }
 
-std::vector<int> mixedOrder(bool doubledBig, int k) {
-    const bool kBig = isBigKind(k);
+std::vector<int> MixedOrder(bool doubledBig, int k) {
+    const bool kBig = IsBigKind(k);
     const int big = kBig ? k : k + 10;
     const int small = kBig ? k - 10 : k;
     if (doubledBig) {
@@ -44,7 +44,7 @@ std::vector<int> mixedOrder(bool doubledBig, int k) {
     return kBig ? std::vector<int>{small, small, big} : std::vector<int>{big, small, small};
 }
 
-bool anyCopyInState(const GameState& s, int seat, int k, CardState stateA, CardState stateB) {
+bool AnyCopyInState(const GameState& s, int seat, int k, CardState stateA, CardState stateB) {
     if (seat < 1 || seat > kSeats) {
         return false;
     }
@@ -68,25 +68,25 @@ std::vector<int> ChiLayOrder(int code, int k) {
     }
     switch (g.shape) {
         case GroupShape::Fixed:
-            return fixedOrder(code, k);
+            return FixedOrder(code, k);
         case GroupShape::Run: {
             // The other two kinds in the order they are laid, as for the fixed groups.
             const int bottom = k - g.runPlace;
             const std::array<std::array<int, 2>, 3> first{{{2, 1}, {2, 0}, {0, 1}}};
             const auto& [a, b] = first[static_cast<std::size_t>(g.runPlace)];
-            return validKindsOnly({bottom + a, bottom + b, k});
+            return ValidKindsOnly({bottom + a, bottom + b, k});
         }
         case GroupShape::Mixed:
-            return validKindsOnly(mixedOrder(g.big, k));
+            return ValidKindsOnly(MixedOrder(g.big, k));
         default:
             return {};
     }
 }
 
 bool WeiKindSeen(const GameState& s, int k) {
-    checkKind(k);
-    return anyCopyInState(s, s.PrevSeat, k, CardState::Discarded, CardState::Discarded) ||
-           anyCopyInState(s, s.NextSeat, k, CardState::Discarded, CardState::Played);
+    CheckKind(k);
+    return AnyCopyInState(s, s.PrevSeat, k, CardState::Discarded, CardState::Discarded) ||
+           AnyCopyInState(s, s.NextSeat, k, CardState::Discarded, CardState::Played);
 }
 
 void AdvanceMeldCursor(GameState& s, int seat) {

@@ -14,13 +14,13 @@ inline GroupFamily FamilyOf(int code) {
     return GroupCodeOf(code).family;
 }
 
-inline bool isTiCode(int code) {
+inline bool IsTiCode(int code) {
     return GroupCodeOf(code).call == GroupCall::提;
 }
-inline bool isPaoCode(int code) {
+inline bool IsPaoCode(int code) {
     return GroupCodeOf(code).call == GroupCall::跑;
 }
-inline bool isWeiCode(int code) {
+inline bool IsWeiCode(int code) {
     return GroupCodeOf(code).call == GroupCall::偎;
 }
 

@@ -14,7 +14,7 @@ namespace {
 // this many misses in a row is below 1e-200); only a broken source gets here.
 constexpr long kDrawsBeforeGivingUp = 10000;
 
-int drawKind(RandomSource& random) {
+int DrawKind(RandomSource& random) {
     double x = random.next();
     // A source that strays out of [0, 1) must not produce a kind outside 1..20.
     if (!(x >= 0.0)) {
@@ -26,7 +26,7 @@ int drawKind(RandomSource& random) {
     return kind > kKinds ? kKinds : kind;
 }
 
-int firstKindWithRoom(const IndexedArray<int, 1, kKinds>& placed) {
+int FirstKindWithRoom(const IndexedArray<int, 1, kKinds>& placed) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         if (placed[kind] < kCopies) {
             return kind;
@@ -36,14 +36,14 @@ int firstKindWithRoom(const IndexedArray<int, 1, kKinds>& placed) {
 }
 
 // Draws again while the drawn kind has all four copies placed.
-int drawKindWithRoom(RandomSource& random, const IndexedArray<int, 1, kKinds>& placed) {
+int DrawKindWithRoom(RandomSource& random, const IndexedArray<int, 1, kKinds>& placed) {
     for (long draws = 0; draws < kDrawsBeforeGivingUp; ++draws) {
-        const int kind = drawKind(random);
+        const int kind = DrawKind(random);
         if (placed[kind] < kCopies) {
             return kind;
         }
     }
-    return firstKindWithRoom(placed);
+    return FirstKindWithRoom(placed);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void ShuffleDeck(Game& t) {
     IndexedArray<int, 1, kKinds> placed;
     placed.fill(0);
     for (int card = 1; card <= kCards; ++card) {
-        const int kind = drawKindWithRoom(t.svc.random, placed);
+        const int kind = DrawKindWithRoom(t.svc.random, placed);
         placed[kind] += 1;
         t.s.Deck[card] = kind;
     }

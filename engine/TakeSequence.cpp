@@ -97,7 +97,7 @@ bool OfferChi(Game& t, const OfferRoad& road) {
 }
 
 bool HoldsExactlyTwo(const GameState& s, int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     int n = 0;
     for (const CardSlot& c : s.Hand[seat][KindInPlay(s)]) {
         n += c.State == CardState::InHand ? 1 : 0;
@@ -118,7 +118,7 @@ Then PaoTiEnding(Game& t) {
     GameState& s = t.s;
     ShowGroup(t, ShowGroupMode::吃牌);
     if (s.PaoCount[s.CurSeat] > 1) {
-        SetCurSeat(s, nextSeatOf(s.CurSeat));
+        SetCurSeat(s, NextSeatOf(s.CurSeat));
         return Then::CurSeatDraws;
     }
     PlayAfterTake(t);
@@ -132,7 +132,7 @@ void PlayAfterTake(Game& t) {
     const bool turnStayed = s.CurSeat == seat && s.StatusText != TableStatus::胡牌 && !s.AbortFlag;
     if (turnStayed) {
         s.StepText = TableStep::摸起粑块;
-        SetCurSeat(s, nextSeatOf(seat));
+        SetCurSeat(s, NextSeatOf(seat));
     }
 }
 

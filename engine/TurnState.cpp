@@ -3,14 +3,14 @@
 namespace korvel {
 
 void SetCurSeat(GameState& s, int seat) {
-    checkSeat(seat);
+    CheckSeat(seat);
     s.CurSeat = seat;
-    s.NextSeat = nextSeatOf(seat);
-    s.PrevSeat = nextSeatOf(s.NextSeat);
+    s.NextSeat = NextSeatOf(seat);
+    s.PrevSeat = NextSeatOf(s.NextSeat);
 }
 
 int KindInPlay(const GameState& s) {
-    checkCard(s.CurCard);
+    CheckCard(s.CurCard);
     return s.Deck[s.CurCard];
 }
 

@@ -46,7 +46,7 @@ void WonHandRecord(Game& t) {
 
 void WonHandPlaceCard(Game& t, int card) {
     GameState& s = t.s;
-    checkCard(card);
+    CheckCard(card);
     MoveCard(t, CardMotion::动画, card, s.WinRow.Left, s.WinRow.Top);
     CardSprite& sprite = s.controls.cmdCARD[card];
     sprite.Picture = CardPicture::face(s.Deck[card]);

@@ -42,7 +42,7 @@ void ResetRound(GameState& s, int stake) {
 
 std::vector<int> KindPass(Game& t) {
     GameState& s = t.s;
-    checkSeat(s.CurSeat);
+    CheckSeat(s.CurSeat);
     const int k = KindInPlay(s);
     std::vector<int> placed;
     for (const CardSlot& copy : s.Hand[s.CurSeat][k]) {
@@ -55,7 +55,7 @@ std::vector<int> KindPass(Game& t) {
             placed.push_back(copy.Card);
             break;
         }
-        if (isWeiCode(s.CurCode)) {
+        if (IsWeiCode(s.CurCode)) {
             IntoWinRow(t, copy.Card, CardPicture::back());
             placed.push_back(copy.Card);
         } else if (IsFourCode(copy.Code)) {

@@ -28,7 +28,7 @@ void CardHandling::setCaption(const char* caption) {
 }
 
 void CardHandling::cmdCARD_MouseDown(int index, const CardMouse& m) {
-    checkCard(index);
+    CheckCard(index);
     t_.svc.pointer.release();
     GameState& s = t_.s;
     if (m.Button == 2 && m.Shift == 5 && s.HiddenKeyMode != 0) {
@@ -189,7 +189,7 @@ void CardHandling::checkPick(const char* failCaption) {
 }
 
 void CardHandling::cmdCARD_MouseMove(int index, const CardMouse& m) {
-    checkCard(index);
+    CheckCard(index);
     GameState& s = t_.s;
     if (s.StepText == TableStep::发牌 || s.RaisedSlot == 0 || m.Button != 2 || m.Shift != 0) {
         return;
@@ -217,7 +217,7 @@ void CardHandling::cmdCARD_MouseMove(int index, const CardMouse& m) {
 }
 
 void CardHandling::cmdCARD_MouseUp(int index, const CardMouse& m) {
-    checkCard(index);
+    CheckCard(index);
     GameState& s = t_.s;
     if (s.StepText != TableStep::发牌 && m.Button == 2) {
         s.controls.cmdCARD[0].Visible = false;

@@ -56,10 +56,10 @@ TablePictures::TablePictures(const ImageList& game)
 QPixmap TablePictures::card(const CardPicture& picture) const {
     switch (picture.kind) {
         case CardPicture::Kind::Face:
-            checkKind(picture.cardKind);
+            CheckKind(picture.cardKind);
             return faces_[static_cast<std::size_t>(picture.cardKind - 1)];
         case CardPicture::Kind::GreyFace:
-            checkKind(picture.cardKind);
+            CheckKind(picture.cardKind);
             return greyFaces_[static_cast<std::size_t>(picture.cardKind - 1)];
         case CardPicture::Kind::Back:
             return back_;

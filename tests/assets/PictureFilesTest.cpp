@@ -145,7 +145,7 @@ double shapeDifference(const QImage& a, const QImage& b) {
     return static_cast<double>(differing) / (a.width() * a.height());
 }
 
-bool isRedKind(int kind) {
+bool IsRedKind(int kind) {
     return kind == 2 || kind == 7 || kind == 10 || kind == 12 || kind == 17 || kind == 20;
 }
 
@@ -181,7 +181,7 @@ TEST_F(CardSheets, RedInkOnExactlyTheRedKinds) {
     for (int k = 1; k <= 20; ++k) {
         const int red = countPixels(face(k), isCinnabar);
         const int dimRed = countPixels(dimFace(k), isDimRed);
-        if (isRedKind(k)) {
+        if (IsRedKind(k)) {
             EXPECT_GT(red, 100) << "kind " << k;
             EXPECT_GT(dimRed, 100) << "greyed kind " << k;
         } else {

@@ -44,7 +44,7 @@ TEST_F(ArrangeLoad, CardInPlayEntersAsStateSevenWhateverItsSource) {
         fresh.setCurrent(5, source);
         run(1, {95, 100});
         EXPECT_EQ(statesOf(s.WorkHand[5]), (States{InHand, Offered, Empty, Empty}))
-            << "source " << stateNumber(source);
+            << "source " << StateNumber(source);
     }
 }
 

@@ -24,7 +24,7 @@ void playTurns(Game& t, int turns) {
         s.CurSource = CardState::Offered;
         s.StepText = TableStep::出摸进牌;
         s.StatusText = TableStatus::忙;
-        const int taker = nextSeatOf(drawer);
+        const int taker = NextSeatOf(drawer);
         EvaluateHand(t, taker);
         SeatHand& hand = s.Hand[taker];
         if (s.CurCode != 0 && s.StatusText != TableStatus::胡牌) {

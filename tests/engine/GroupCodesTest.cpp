@@ -13,7 +13,7 @@ namespace korvel {
 namespace {
 
 int numberOf(int kind) {
-    return isBigKind(kind) ? kind - 10 : kind;
+    return IsBigKind(kind) ? kind - 10 : kind;
 }
 
 // The fixed three-card groups are the numbers 二七十, 一五十 and 一二三, all three in one size.
@@ -27,7 +27,7 @@ TEST(GroupCodes, EachFixedGroupIsOneOfTheThreeNumberSetsInItsSize) {
         SCOPED_TRACE(g.code);
         std::set<int> numbers;
         for (int kind : g.kinds) {
-            EXPECT_EQ(isBigKind(kind), g.big) << kind;
+            EXPECT_EQ(IsBigKind(kind), g.big) << kind;
             numbers.insert(numberOf(kind));
         }
         EXPECT_TRUE(numberSets.contains(numbers));

@@ -98,8 +98,8 @@ TEST(FamilyOfTest, SortsCodesIntoTheFamiliesTheyAreLaidAs) {
         for (int k = 1; k <= kKinds; ++k) {
             laidInOrder = laidInOrder || !ChiLayOrder(code, k).empty();
         }
-        const bool pengOrWei = code == 202 || code == 206 || isWeiCode(code);
-        const GroupFamily expected = isTiCode(code) || isPaoCode(code) ? GroupFamily::PaoTi
+        const bool pengOrWei = code == 202 || code == 206 || IsWeiCode(code);
+        const GroupFamily expected = IsTiCode(code) || IsPaoCode(code) ? GroupFamily::PaoTi
                                      : pengOrWei                       ? GroupFamily::PengWei
                                      : laidInOrder                     ? GroupFamily::Chi
                                                                        : GroupFamily::None;

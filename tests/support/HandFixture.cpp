@@ -88,7 +88,7 @@ std::string tokenText(int kind, const CardSlot& c, int count) {
         text += ":" + std::to_string(c.Code);
     }
     if (c.State != CardState::InHand) {
-        text += "@" + std::to_string(stateNumber(c.State));
+        text += "@" + std::to_string(StateNumber(c.State));
     }
     return text;
 }
@@ -109,7 +109,7 @@ HandFixture::HandFixture(GameState& s) : s_(s) {
 }
 
 int HandFixture::nextCard(int kind) {
-    checkKind(kind);
+    CheckKind(kind);
     if (handedOut_[kind] >= kCopies) {
         throw std::invalid_argument("all four cards of kind " + std::to_string(kind) +
                                     " are handed out");
@@ -118,7 +118,7 @@ int HandFixture::nextCard(int kind) {
 }
 
 void HandFixture::addCard(int seat, int card, int code, CardState state) {
-    checkCard(card);
+    CheckCard(card);
     KindCopies& copies = s_.Hand[seat][s_.Deck[card]];
     for (CardSlot& c : copies) {
         if (c.Card == 0 && c.State == CardState::Empty) {
@@ -130,13 +130,13 @@ void HandFixture::addCard(int seat, int card, int code, CardState state) {
 }
 
 void HandFixture::set(int seat, std::string_view text) {
-    checkSeat(seat);
+    CheckSeat(seat);
     s_.Hand[seat].fill(KindCopies{});
     add(seat, text);
 }
 
 void HandFixture::add(int seat, std::string_view text) {
-    checkSeat(seat);
+    CheckSeat(seat);
     for (std::string_view token : splitBlanks(text)) {
         const Token t = parseToken(token);
         for (int i = 0; i < t.count; ++i) {
@@ -177,7 +177,7 @@ void dealFromSeed(GameState& s, unsigned seed) {
             ++copy;
         }
         copies[copy] = CardSlot{0, card, CardState::InHand};
-        const bool big = isBigKind(s.Deck[card]);
+        const bool big = IsBigKind(s.Deck[card]);
         if (copy >= 3) {
             for (int c = 1; c <= copy; ++c) {
                 copies[c].Code = copy == 4 ? (big ? 101 : 103) : (big ? 201 : 205);

@@ -30,7 +30,7 @@
 namespace korvel {
 // Test messages show a card state as the number the text form and the traces use.
 inline std::ostream& operator<<(std::ostream& out, CardState state) {
-    return out << stateNumber(state);
+    return out << StateNumber(state);
 }
 }  // namespace korvel
 

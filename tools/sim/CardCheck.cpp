@@ -61,7 +61,7 @@ std::string placesOf(const Entries& es) {
     for (const auto& e : es) {
         out += " " + std::to_string(e.seat) + ":" + std::to_string(e.kind) + "/" +
                std::to_string(e.copy) + "=" + std::to_string(e.slot.Code) + "," +
-               std::to_string(stateNumber(e.slot.State));
+               std::to_string(StateNumber(e.slot.State));
     }
     return out;
 }
@@ -155,7 +155,7 @@ void CardCheck::checkCards(const GameState& s) {
                 const CardSlot& c = s.Hand[seat][kind][copy];
                 if ((c.Card == 0) != (c.State == CardState::Empty)) {
                     fail("an entry with card " + std::to_string(c.Card) + " and state " +
-                         std::to_string(stateNumber(c.State)));
+                         std::to_string(StateNumber(c.State)));
                     continue;
                 }
                 if (c.Card == 0) {

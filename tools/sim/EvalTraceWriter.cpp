@@ -22,7 +22,7 @@ void appendCards(std::string& out, const SeatHand& cards) {
             out += ',';
             appendNumber(out, c.Card);
             out += ',';
-            appendNumber(out, stateNumber(c.State));
+            appendNumber(out, StateNumber(c.State));
             out += ']';
         }
     }
@@ -51,7 +51,7 @@ void EvalTraceWriter::beforeEvaluate(const GameState& s, int seat) {
     line_ += ',';
     appendNumber(line_, cardValid ? s.Deck[s.CurCard] : 0);
     line_ += ',';
-    appendNumber(line_, stateNumber(s.CurSource));
+    appendNumber(line_, StateNumber(s.CurSource));
     line_ += R"(],"curcode_before":)";
     appendNumber(line_, s.CurCode);
     line_ += R"(,"hand":)";

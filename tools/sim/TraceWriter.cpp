@@ -96,7 +96,7 @@ void TraceWriter::onWin(const GameState& s, int seat) {
                     continue;
                 }
                 out_ << (first ? "" : ",") << '[' << kind << ',' << c.Code << ','
-                     << stateNumber(c.State) << ']';
+                     << StateNumber(c.State) << ']';
                 first = false;
             }
         }
