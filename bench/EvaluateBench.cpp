@@ -92,22 +92,28 @@ std::vector<Position> positions() {
 
 enum class Form { Shared, SharedTreesBuiltEachCall, InTurn };
 
+// One timed call, on its own so that callgrind can count it alone
+// (--toggle-collect='*evaluateOnce*').
+[[gnu::noinline]] void evaluateOnce(Position& p, Form form) {
+    p.table->s.CurCode = 0;
+    p.table->s.StatusText = TableStatus::忙;
+    if (form == Form::SharedTreesBuiltEachCall) {
+        p.table->table.rowTrees = RowTrees{};
+    }
+    if (form == Form::InTurn) {
+        evaluate::EvaluateHandInTurn(p.table->table, p.seat);
+    } else {
+        EvaluateHand(p.table->table, p.seat);
+    }
+}
+
 void Evaluations(benchmark::State& state, Form form) {
     std::vector<Position> list = positions();
     std::size_t i = 0;
     for (auto _ : state) {
         Position& p = list[i];
         i = (i + 1) % list.size();
-        p.table->s.CurCode = 0;
-        p.table->s.StatusText = TableStatus::忙;
-        if (form == Form::SharedTreesBuiltEachCall) {
-            p.table->table.rowTrees = RowTrees{};
-        }
-        if (form == Form::InTurn) {
-            evaluate::EvaluateHandInTurn(p.table->table, p.seat);
-        } else {
-            EvaluateHand(p.table->table, p.seat);
-        }
+        evaluateOnce(p, form);
         benchmark::DoNotOptimize(p.table->s.CurCode);
     }
     state.SetItemsProcessed(state.iterations());

@@ -1,6 +1,6 @@
 #include "engine/RowTree.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "platform/ProgramError.h"
 
@@ -8,8 +8,45 @@ namespace korvel {
 
 namespace {
 
-bool EndsRun(int op) {
-    return op == 99 || op == 100;
+// What the tree needs to know of an op code, from one table read: the bit of kPrunableOps that
+// stands for it, whether it ends the run, and whether it keeps a row out of the tree. A table,
+// as it is read for every op of every row each time the rows are checked or a tree is built.
+constexpr std::uint32_t kEndsRun = 1u << 16;
+constexpr std::uint32_t kNotGrouping = 1u << 17;  // loads, keeps or lays cards
+constexpr int kOpCodesInTable = 800;
+static_assert(kPrunableOps.size() <= 16);
+
+constexpr std::uint32_t BitOf(int op) {
+    for (std::size_t at = 0; at < kPrunableOps.size(); ++at) {
+        if (kPrunableOps[at] == op) {
+            return 1u << at;
+        }
+    }
+    return 0;
+}
+
+constexpr std::array<std::uint32_t, kOpCodesInTable> kOpClasses = [] {
+    std::array<std::uint32_t, kOpCodesInTable> classes{};
+    for (const int op : kPrunableOps) {
+        classes[static_cast<std::size_t>(op)] = BitOf(op);
+    }
+    for (const int op : {502, 504, 505}) {
+        classes[static_cast<std::size_t>(op)] = BitOf(501);  // the same op as 501
+    }
+    for (const int op : {701, 702}) {
+        classes[static_cast<std::size_t>(op)] = BitOf(703);
+    }
+    for (const int op : {99, 100}) {
+        classes[static_cast<std::size_t>(op)] = kEndsRun;
+    }
+    for (const int op : {90, 95, 96, 97, 105}) {
+        classes[static_cast<std::size_t>(op)] = kNotGrouping;
+    }
+    return classes;
+}();
+
+std::uint32_t OpClass(int op) {
+    return op >= 0 && op < kOpCodesInTable ? kOpClasses[static_cast<std::size_t>(op)] : 0u;
 }
 
 // A row the tree can hold: it loads the seat once, ends with a count, and in between only
@@ -18,66 +55,55 @@ bool IsGroupingRow(const OpList& row) {
     if (row.empty() || row.front() != 95) {
         return false;
     }
-    const auto end = std::find_if(row.begin(), row.end(), EndsRun);
-    return end != row.end() && std::none_of(row.begin() + 1, end, [](int op) {
-               return op == 90 || op == 95 || op == 96 || op == 97 || op == 105;
-           });
-}
-
-// The bit of kPrunableOps that stands for the op, or none.
-unsigned PrunableBit(int op) {
-    switch (op) {
-        case 502:
-        case 504:
-        case 505:
-            op = 501;  // the same op as 501
-            break;
-        case 701:
-        case 702:
-            op = 703;
-            break;
-        default:
-            break;
-    }
-    const auto at = std::find(kPrunableOps.begin(), kPrunableOps.end(), op);
-    return at == kPrunableOps.end() ? 0u : 1u << (at - kPrunableOps.begin());
-}
-
-// The child of `node` for `op`, added when the node has none yet.
-int ChildWithOp(RowTree& tree, int node, int op) {
-    for (int c = tree.nodes[static_cast<std::size_t>(node)].firstChild; c >= 0;
-         c = tree.nodes[static_cast<std::size_t>(c)].nextSibling) {
-        if (tree.nodes[static_cast<std::size_t>(c)].op == op) {
-            return c;
+    for (auto op = row.begin() + 1; op != row.end(); ++op) {
+        const std::uint32_t opClass = OpClass(*op);
+        if ((opClass & (kEndsRun | kNotGrouping)) != 0) {
+            return (opClass & kEndsRun) != 0;
         }
     }
-    const int child = static_cast<int>(tree.nodes.size());
-    RowTree::Node& parent = tree.nodes[static_cast<std::size_t>(node)];
-    tree.nodes.push_back({op, -1, parent.firstChild, -1});
-    tree.nodes[static_cast<std::size_t>(node)].firstChild = child;
-    return child;
+    return false;
 }
 
 // Rows 1..rowCount from their load to their end, each without the prunable ops outside
-// `keptOps`.
+// `keptOps`. The tree is a trie in one flat vector, with room reserved once for a node per op: a
+// row follows the nodes of the rows before it while its ops match them, and adds a node for each
+// op after.
 RowTree BuildTree(const StrategyTable& rows, int rowCount, unsigned keptOps) {
     RowTree tree;
-    tree.nodes.reserve(256);
-    tree.nodes.push_back({95, -1, -1, -1});
+    std::size_t mostNodes = 1;
     for (int i = 1; i <= rowCount; ++i) {
+        mostNodes += rows[i].size();
+    }
+    tree.nodes.reserve(mostNodes);
+    tree.nodes.push_back({95, -1, -1, -1});
+    RowTree::Node* const nodes = tree.nodes.data();  // stays valid: no push_back goes past room
+    const std::uint32_t leftOut = ~keptOps & ((1u << kPrunableOps.size()) - 1);
+    for (int i = 1; i <= rowCount; ++i) {
+        const OpList& row = rows[i];
         int node = 0;
-        for (std::size_t pos = 1; pos < rows[i].size(); ++pos) {
-            const int op = rows[i][pos];
-            const unsigned bit = PrunableBit(op);
-            if (bit != 0 && (keptOps & bit) == 0) {
+        bool shared = true;  // the path so far is one an earlier row made: look for the op there
+        for (auto at = row.begin() + 1; at != row.end(); ++at) {
+            const int op = *at;
+            const std::uint32_t opClass = OpClass(op);
+            if ((opClass & leftOut) != 0) {
                 continue;
             }
-            node = ChildWithOp(tree, node, op);
-            if (EndsRun(op)) {
+            int child = shared ? nodes[node].firstChild : -1;
+            while (child >= 0 && nodes[child].op != op) {
+                child = nodes[child].nextSibling;
+            }
+            if (child < 0) {
+                child = static_cast<int>(tree.nodes.size());
+                tree.nodes.push_back({op, -1, nodes[node].firstChild, -1});
+                nodes[node].firstChild = child;
+                shared = false;
+            }
+            node = child;
+            if ((opClass & kEndsRun) != 0) {
                 break;
             }
         }
-        int& leaf = tree.nodes[static_cast<std::size_t>(node)].leaf;
+        int& leaf = nodes[node].leaf;
         if (leaf < 0) {
             leaf = tree.leaves++;
         }
