@@ -60,6 +60,10 @@ TEST_F(WindowClose, TheSplashWhileItLoadsEndsTheProgram) {
 }
 
 TEST_F(WindowClose, TheTableWhileItWaitsForTheHumansCardReturnsToTheMenu) {
+    // A deal may give the human a win at once; the table then waits on the panel instead.
+    auto playPrompt = [&] { return app.table()->s.controls.自动出牌按钮.Visible; };
+    auto winQuestion = [&] { return app.table()->s.controls.Pic吃碰胡.Visible; };
+    bool askedToPlay = false;
     script
         .when(
             "menu", [&] { return menuReady(); }, [&] { click(app.menu()->menuButton(1)); })
@@ -67,10 +71,11 @@ TEST_F(WindowClose, TheTableWhileItWaitsForTheHumansCardReturnsToTheMenu) {
             "new-player dialog", [] { return activeModal<NewPlayerDialog>() != nullptr; },
             [] { click(child(*activeModal<NewPlayerDialog>(), "cmd确定")); })
         .when(
-            "the human's first card",
-            [&] { return app.table() && app.table()->s.controls.自动出牌按钮.Visible; },
+            "the human's first card, or the question of a win at the deal",
+            [&] { return app.table() && (playPrompt() || winQuestion()); },
             [&] {
                 ASSERT_FALSE(app.table()->s.AutoPlay);
+                askedToPlay = playPrompt();
                 closeFromTheWindowManager(app.tableWindow());
                 EXPECT_EQ(app.table()->s.StatusText, TableStatus::退出);
                 EXPECT_FALSE(app.ended());
@@ -78,9 +83,10 @@ TEST_F(WindowClose, TheTableWhileItWaitsForTheHumansCardReturnsToTheMenu) {
         .when(
             "menu again", [&] { return app.tableWindow() == nullptr && menuReady(); },
             [&] {
-                // The abandoned step drew and played nothing more.
+                // The abandoned step drew, played and answered nothing more.
                 EXPECT_EQ(app.table()->s.StatusText, TableStatus::退出);
-                EXPECT_TRUE(app.table()->s.controls.自动出牌按钮.Visible);
+                EXPECT_EQ(playPrompt(), askedToPlay);
+                EXPECT_EQ(winQuestion(), !askedToPlay);
                 closeTheMenu();
             });
     run();
