@@ -11,6 +11,7 @@
 #include "assets/AssetFiles.h"
 #include "dialogs/AboutText.h"
 #include "dialogs/DialogLook.h"
+#include "platform/qt/ImageList.h"
 
 namespace korvel {
 

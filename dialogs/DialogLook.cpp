@@ -79,14 +79,6 @@ QPushButton* makeGreenButton(QWidget* parent, const char* name, const char* capt
     return button;
 }
 
-QPixmap loadOptionalPicture(const char* literal) {
-    try {
-        return loadPicture(programPath(literal));
-    } catch (const PictureLoadError&) {
-        return {};
-    }
-}
-
 QPoint gameScreenOrigin(const QWidget* opener) {
     if (opener != nullptr) {
         return opener->window()->geometry().topLeft();

@@ -38,9 +38,6 @@ void styleOption(QRadioButton& option);
 // A command button in picture style with a green face.
 QPushButton* makeGreenButton(QWidget* parent, const char* name, const char* caption, QRect where);
 
-// The picture of a program-folder literal, or a null picture when it is missing or unreadable.
-QPixmap loadOptionalPicture(const char* literal);
-
 // The top-left corner of the game screen the dialogs are placed on: that of the window that
 // opens them (the full-screen menu or table), else of the primary screen.
 QPoint gameScreenOrigin(const QWidget* opener);

@@ -16,6 +16,7 @@
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
 #include "platform/Twips.h"
+#include "platform/qt/ImageList.h"
 
 namespace korvel {
 

@@ -10,6 +10,7 @@
 #include "dialogs/AvatarNick.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/Spinner.h"
+#include "platform/qt/ImageList.h"
 
 namespace korvel {
 

@@ -11,6 +11,7 @@
 #include "dialogs/Spinner.h"
 #include "platform/Numeric.h"
 #include "platform/ProgramPaths.h"
+#include "platform/qt/ImageList.h"
 
 namespace korvel {
 

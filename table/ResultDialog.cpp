@@ -46,14 +46,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect where, QColor text) {
     return label;
 }
 
-QPixmap loadOptional(const char* literal) {
-    try {
-        return loadPicture(programPath(literal));
-    } catch (const PictureLoadError&) {
-        return {};
-    }
-}
-
 // The headings the score-sheet picture carries, for a sheet drawn without it.
 void paintPlainSheet(QPainter& p) {
     p.fillRect(QRect(0, 0, 377, 238), QColor(255, 255, 255));
@@ -221,8 +213,8 @@ void ResultDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void ShowResultDialog(const GameState& s, QWidget* parent) {
-    ResultDialog dialog(s, loadOptional(assetfile::kResultBackground), parent);
-    dialog.setWindowIcon(QIcon(loadOptional(assetfile::kIcon)));
+    ResultDialog dialog(s, loadOptionalPicture(assetfile::kResultBackground), parent);
+    dialog.setWindowIcon(QIcon(loadOptionalPicture(assetfile::kIcon)));
     dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ProgramError.h"
+#include "platform/ProgramPaths.h"
 
 namespace korvel {
 
@@ -85,6 +86,14 @@ QPixmap loadPicture(const std::filesystem::path& file) {
         refuse(file, "the file ends before the picture does");
     }
     return QPixmap::fromImage(image);
+}
+
+QPixmap loadOptionalPicture(const char* literal) {
+    try {
+        return loadPicture(programPath(literal));
+    } catch (const PictureLoadError&) {
+        return {};
+    }
 }
 
 int ImageList::append(const QPixmap& picture) {

@@ -17,6 +17,9 @@ class PictureLoadError : public std::runtime_error {
 // Loads a picture at its own size, or throws PictureLoadError; a file that ends before the
 // picture its header announces is refused like a missing one.
 QPixmap loadPicture(const std::filesystem::path& file);
+// A picture beside the program (a literal such as "\\image\\icon.bmp") that a window can do
+// without: a file that loadPicture refuses gives an empty picture.
+QPixmap loadOptionalPicture(const char* literal);
 
 class ImageList {
   public:

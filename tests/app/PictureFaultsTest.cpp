@@ -10,6 +10,7 @@
 #include "dialogs/MenuWindow.h"
 #include "dialogs/NewPlayerDialog.h"
 #include "platform/qt/FontSubstitution.h"
+#include "platform/qt/ImageList.h"
 #include "tests/app/AppTesting.h"
 
 namespace korvel::testing {
