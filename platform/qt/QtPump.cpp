@@ -2,47 +2,52 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Timer.h"
+#include "platform/qt/TimerHub.h"
 
 namespace korvel {
 
 namespace {
 class QtTimer : public Timer {
   public:
-    explicit QtTimer(double speed) : speed_(speed) {
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
-    }
+    QtTimer(std::shared_ptr<TimerHub> hub, double speed)
+        : hub_(std::move(hub)), id_(hub_->add([this] { fire(); })), speed_(speed) {}
+    ~QtTimer() override { hub_->remove(id_); }
+    QtTimer(const QtTimer&) = delete;
+    QtTimer& operator=(const QtTimer&) = delete;
 
   private:
     void scheduleChanged() override {
         if (enabled() && interval() > 0) {
-            // Sped up, an interval stays at least 1 ms: a 0 ms timer would fire on every pass.
-            timer_.start(scaledInterval());
+            hub_->start(id_, scaledInterval());
         } else {
-            timer_.stop();
+            hub_->stop(id_);
         }
     }
+    // Sped up, an interval stays at least 1 ms: a 0 ms timer would fire on every pass.
     int scaledInterval() const {
         if (speed_ == 1.0) {
             return interval();
         }
         return std::max(1, static_cast<int>(std::lround(interval() / speed_)));
     }
+    std::shared_ptr<TimerHub> hub_;
+    int id_;
     double speed_;
-    QTimer timer_;
 };
 }  // namespace
 
-QtPump::QtPump(double speed) : speed_(speed > 0 ? speed : 1.0) {
+QtPump::QtPump(double speed)
+    : speed_(speed > 0 ? speed : 1.0), timers_(std::make_shared<TimerHub>()) {
     clock_.start();
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
 }
+
+QtPump::~QtPump() = default;
 
 double QtPump::now() const {
     return static_cast<double>(clock_.nsecsElapsed()) / 1e9 * speed_;
@@ -69,7 +74,7 @@ void QtPump::serveOnce(double deadline) {
 }
 
 std::unique_ptr<Timer> QtPump::createTimer() {
-    return std::make_unique<QtTimer>(speed_);
+    return std::make_unique<QtTimer>(timers_, speed_);
 }
 
 }  // namespace korvel

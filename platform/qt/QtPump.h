@@ -3,10 +3,13 @@
 // its deadline, so waiting costs no CPU.
 #include <QElapsedTimer>
 #include <QTimer>
+#include <memory>
 
 #include "platform/EventPump.h"
 
 namespace korvel {
+
+class TimerHub;
 
 class QtPump : public EventPump {
   public:
@@ -14,6 +17,7 @@ class QtPump : public EventPump {
     // interval and every wait to match (tests and benchmarks play whole games in seconds);
     // 1 is the game's own pace.
     explicit QtPump(double speed = 1.0);
+    ~QtPump() override;
     double speed() const { return speed_; }
     double now() const override;
     void servePending() override;
@@ -24,6 +28,7 @@ class QtPump : public EventPump {
     QElapsedTimer clock_;
     QTimer wake_;
     double speed_ = 1.0;
+    std::shared_ptr<TimerHub> timers_;  // shared with the timers, which may outlive the pump
 };
 
 }  // namespace korvel
