@@ -115,11 +115,11 @@ const QPixmap& TablePictures::forDevice(const QPixmap& picture, QSize size, qrea
         forDevice_.clear();
         forDeviceRatio_ = ratio;
     }
-    auto [at, made] = forDevice_.try_emplace(picture.cacheKey());
+    auto [at, made] =
+        forDevice_.try_emplace(std::tuple(picture.cacheKey(), size.width(), size.height()));
     if (made) {
         at->second = picture.scaled(qRound(size.width() * ratio), qRound(size.height() * ratio),
                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        at->second.setDevicePixelRatio(ratio);
     }
     return at->second;
 }

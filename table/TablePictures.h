@@ -3,12 +3,14 @@
 // the ones the window carries itself (action buttons, prompt frames, music buttons, toolbar).
 #include <QPixmap>
 #include <array>
-#include <unordered_map>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/TableControls.h"
 #include "platform/qt/ImageList.h"
 #include "platform/qt/PictureClip.h"
+#include "table/TextPictures.h"
 
 namespace korvel {
 
@@ -31,21 +33,25 @@ class TablePictures {
     const QPixmap& musicButton(int item) const;
     const QPixmap& toolbarIcon(int index) const;  // 0..6
     const QPixmap& icon() const { return icon_; }
-    // `picture` drawn `size` big at `ratio` device pixels to the pixel, stretched smoothly once:
-    // a scaled game screen then draws it pixel for pixel instead of stretching it at every
-    // paint. One picture of this object is always drawn at one size.
+    // `picture` stretched smoothly, once, to the device pixels that `size` covers at `ratio`
+    // device pixels to the pixel: a scaled game screen then copies it pixel for pixel instead of
+    // stretching it at every paint.
     const QPixmap& forDevice(const QPixmap& picture, QSize size, qreal ratio) const;
+    // The labels' texts as pictures, drawn again only when a text changes.
+    TextPictures& texts() const { return texts_; }
 
   private:
     // Cut once: painting takes them many times a second.
     std::vector<QPixmap> faces_, greyFaces_, avatars_;
     QPixmap back_, background_, panel_, icon_;
-    std::array<QPixmap, 6> actionButtons_;                   // normal 吃 碰 胡, then dark
-    std::vector<QPixmap> promptFrames_;                      // 24
-    std::vector<QPixmap> musicButtons_;                      // 14
-    std::vector<QPixmap> toolbarIcons_;                      // 7
-    mutable std::unordered_map<qint64, QPixmap> forDevice_;  // by the picture's cache key
+    std::array<QPixmap, 6> actionButtons_;  // normal 吃 碰 胡, then dark
+    std::vector<QPixmap> promptFrames_;     // 24
+    std::vector<QPixmap> musicButtons_;     // 14
+    std::vector<QPixmap> toolbarIcons_;     // 7
+    // By the picture's cache key and the size it is drawn at.
+    mutable std::map<std::tuple<qint64, int, int>, QPixmap> forDevice_;
     mutable qreal forDeviceRatio_ = 1;
+    mutable TextPictures texts_;
 };
 
 }  // namespace korvel

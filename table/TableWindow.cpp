@@ -19,9 +19,12 @@
 #include "engine/Engine.h"
 #include "engine/Prompts.h"
 #include "platform/Twips.h"
+#include "table/TableAreas.h"
 #include "table/TableLoad.h"
 #include "table/TablePainter.h"
 #include "table/TablePictures.h"
+#include "table/TableSnapshot.h"
+#include "table/TickerStrip.h"
 
 namespace korvel {
 
@@ -76,15 +79,6 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The ticker's text changes every step and its size never does: a size that does not follow
-// the text spares the status bar's layout a second laying out of the text at each step.
-class TickerLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
 const char* const kToolTexts[8] = {"退出游戏", "游戏设定 ", "得分榜", "牌局存盘",
                                    "读取牌局", "电脑托管",  "",       "关   于"};
 }  // namespace
@@ -126,7 +120,7 @@ TableWindow::~TableWindow() {
 
 void TableWindow::load() {
     TableForm_Load(t_, music_);
-    *drawn_ = TableSnapshot::of(t_.s);
+    drawn_->update(t_.s);
     syncChildren();
     update();
 }
@@ -252,7 +246,7 @@ void TableWindow::buildChildren() {
     clock_ = new QLabel(clockPanel);
     clockRow->addWidget(icon_);
     clockRow->addWidget(clock_, 1);
-    ticker_ = new TickerLabel(statusBar_);
+    ticker_ = new TickerStrip(statusBar_);
     panels->addWidget(clockPanel);
     panels->addWidget(ticker_, 1);
 }
@@ -285,44 +279,24 @@ void TableWindow::syncChildren() {
         }
         if (c.StatusBarText != tickerShown_) {
             tickerShown_ = c.StatusBarText;
-            ticker_->setText(qs(tickerShown_));
+            ticker_->setText(qs(t_.s.TickerText), qs(tickerShown_));
         }
     }
 }
 
 void TableWindow::sync() {
-    TableSnapshot now = TableSnapshot::of(t_.s);
-    QRegion dirty;
-    for (std::size_t i = 0; i < now.sprites.size(); ++i) {
-        const auto& was = drawn_->sprites[i];
-        const auto& is = now.sprites[i];
-        if (!(was == is)) {
-            if (was.visible) {
-                dirty += was.rect;
-            }
-            if (is.visible) {
-                dirty += is.rect;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < now.parts.size(); ++i) {
-        if (i >= drawn_->parts.size()) {
-            dirty += now.parts[i].area;
-        } else if (!(drawn_->parts[i] == now.parts[i])) {
-            dirty += drawn_->parts[i].area;
-            dirty += now.parts[i].area;
-        }
-    }
+    const QRegion dirty = drawn_->update(t_.s);
     if (!dirty.isEmpty()) {
-        update(dirty);
+        // Painted now, not posted: the loop is about to wait anyway, and a posted repaint would
+        // wake it once more only to paint.
+        repaint(dirty);
     }
-    *drawn_ = std::move(now);
     syncChildren();
 }
 
 void TableWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    paintTable(p, t_.s, pictures_, event->rect());
+    paintTable(p, t_.s, pictures_, event->region());
 }
 
 QRect TableWindow::cardRect(int card) const {

@@ -23,6 +23,7 @@ namespace korvel {
 
 class TablePictures;
 struct TableSnapshot;
+class TickerStrip;
 
 class TableWindow : public QWidget {
     Q_OBJECT
@@ -88,7 +89,7 @@ class TableWindow : public QWidget {
     CardHandling cards_;
     MusicTicker music_;
     TableCommands commands_;
-    std::unique_ptr<TableSnapshot> drawn_;
+    std::unique_ptr<TableSnapshot> drawn_;  // what the window shows
     // The card or music button that took the press: it gets the moves and the release while a
     // button is held, wherever the pointer is.
     std::optional<Hit> captured_;
@@ -102,7 +103,7 @@ class TableWindow : public QWidget {
     QWidget* statusBar_ = nullptr;
     QLabel* icon_ = nullptr;
     QLabel* clock_ = nullptr;
-    QLabel* ticker_ = nullptr;
+    TickerStrip* ticker_ = nullptr;
     std::time_t clockMinute_ = -1;  // the minute (of the system clock) the clock shows
     std::string tickerShown_;       // the ticker's text as shown
     QMetaObject::Connection syncHook_;

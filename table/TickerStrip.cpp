@@ -1,0 +1,104 @@
+#include "table/TickerStrip.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+TickerStrip::TickerStrip(QWidget* parent) : QWidget(parent) {
+    // It fills itself with the status bar's colour, so the bar is not painted under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize TickerStrip::sizeHint() const {
+    // A size that does not follow the text spares the status bar's layout at every step.
+    return {0, fontMetrics().height()};
+}
+
+void TickerStrip::setText(const QString& paragraph, const QString& shown) {
+    if (paragraph != paragraph_) {
+        paragraph_ = paragraph;
+        stripStale_ = true;
+    }
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    shownAt_ = shown_.isEmpty() ? -1 : paragraph_.indexOf(shown_);
+    update();
+}
+
+void TickerStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange) {
+        stripStale_ = true;
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TickerStrip::stripReady() {
+    const qreal ratio = devicePixelRatioF();
+    if (!stripStale_ && stripRatio_ == ratio && stripHeight_ == height()) {
+        return !strip_.isNull();
+    }
+    stripStale_ = false;
+    stripRatio_ = ratio;
+    stripHeight_ = height();
+    strip_ = QPixmap();
+    startX_.clear();
+    if (paragraph_.isEmpty() || height() <= 0) {
+        return false;
+    }
+    QTextLayout layout(paragraph_, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(paragraph_.size()));
+    layout.endLayout();
+    for (qsizetype i = 0; i <= paragraph_.size(); ++i) {
+        startX_.push_back(line.cursorToX(static_cast<int>(i)));
+    }
+    const int width = static_cast<int>(std::ceil(line.naturalTextWidth())) + 1;
+    strip_ = QPixmap(QSize(static_cast<int>(std::ceil(width * ratio)),
+                           static_cast<int>(std::ceil(height() * ratio))));
+    strip_.fill(palette().color(QPalette::Window));
+    QPainter p(&strip_);
+    p.scale(ratio, ratio);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(QRect(0, 0, width, height()), kAlignment, paragraph_);
+    return true;
+}
+
+void TickerStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor background = palette().color(QPalette::Window);
+    if (shown_.isEmpty()) {
+        p.fillRect(rect(), background);
+        return;
+    }
+    if (shownAt_ < 0 || !stripReady()) {
+        p.fillRect(rect(), background);
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(rect(), kAlignment, shown_);
+        return;
+    }
+    // The strip's part for the window, copied from the device pixel nearest where it begins.
+    const qreal ratio = stripRatio_;
+    const qreal from = startX_[static_cast<std::size_t>(shownAt_)];
+    const qreal to = startX_[static_cast<std::size_t>(shownAt_ + shown_.size())];
+    const int sourceX = static_cast<int>(std::lround(from * ratio));
+    const int sourceWidth = std::min(static_cast<int>(std::lround(to * ratio)) - sourceX,
+                                     static_cast<int>(std::ceil(width() * ratio)));
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    p.drawPixmap(QPoint(0, 0), strip_, QRect(sourceX, 0, sourceWidth, strip_.height()));
+    const QRect device(QPoint(0, 0), size() * ratio);
+    p.fillRect(device.adjusted(sourceWidth, 0, 0, 0), background);
+}
+
+}  // namespace korvel
