@@ -22,13 +22,15 @@ QSize TickerStrip::sizeHint() const {
 }
 
 void TickerStrip::setText(const QString& paragraph, const QString& shown) {
-    if (paragraph != paragraph_) {
+    const bool newParagraph = paragraph != paragraph_;
+    if (!newParagraph && shown == shown_) {
+        return;
+    }
+    if (newParagraph) {
         paragraph_ = paragraph;
         stripStale_ = true;
     }
-    if (shown == shown_) {
-        return;
-    }
+    // Found again in a new paragraph too: the old place may lie elsewhere, or past its end.
     shown_ = shown;
     shownAt_ = shown_.isEmpty() ? -1 : paragraph_.indexOf(shown_);
     update();

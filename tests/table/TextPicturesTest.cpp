@@ -90,6 +90,24 @@ TEST(TickerStrip, DrawsATextFromElsewhereAsItIs) {
     EXPECT_LT(inkDifference(grabbed(strip), grabbed(label)), 0.01);
 }
 
+// The same window onto another paragraph: it is looked for again there.
+TEST(TickerStrip, FindsTheTextAgainInANewParagraph) {
+    const QString shown = QString::fromUtf8("岁岁平安");
+    TickerStrip strip;
+    QLabel label;
+    for (QWidget* w : {static_cast<QWidget*>(&strip), static_cast<QWidget*>(&label)}) {
+        w->setFont(tickerFont());
+        w->setPalette(QPalette(Qt::black, Qt::white));
+        w->setAutoFillBackground(true);
+        w->resize(300, 22);
+    }
+    strip.setText(QString::fromUtf8("年年有余，万事如意，阖家欢乐，") + shown, shown);
+    (void)grabbed(strip);
+    strip.setText(shown, shown);
+    label.setText(shown);
+    EXPECT_LT(inkDifference(grabbed(strip), grabbed(label)), 0.01);
+}
+
 TEST(TextPictures, ALabelsPictureIsMadeAgainOnlyWhenItsTextChanges) {
     TextPictures texts;
     QFont font("KaiTi");
