@@ -53,7 +53,7 @@ std::optional<TimerSchedule::Ns> TimerSchedule::nextWake() const {
 }
 
 std::vector<TimerSchedule::Due> TimerSchedule::takeDue(Ns now) {
-    std::vector<std::pair<Ns, Due>> taken;
+    std::vector<Due> due;
     for (Entry& e : entries_) {
         if (e.running && !e.ticking && e.due <= now) {
             const Ns was = e.due;
@@ -61,16 +61,11 @@ std::vector<TimerSchedule::Due> TimerSchedule::takeDue(Ns now) {
             if (e.due <= now) {
                 e.due = now + e.interval;
             }
-            taken.push_back({was, {e.id, e.epoch, e.due}});
+            due.push_back({e.id, e.epoch, was, e.due});
         }
     }
-    std::stable_sort(taken.begin(), taken.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Due> due;
-    due.reserve(taken.size());
-    for (const auto& [at, d] : taken) {
-        due.push_back(d);
-    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.at < b.at; });
     return due;
 }
 

@@ -18,7 +18,8 @@ class TimerSchedule {
     struct Due {
         int id;
         long epoch;
-        Ns next;
+        Ns at;    // when it fell due
+        Ns next;  // when it is due again
     };
 
     int add();
