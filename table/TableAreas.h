@@ -16,6 +16,9 @@ inline QRect twipsToPixels(int left, int top, int width, int height) {
 inline QRect rectOf(const Control& c) {
     return twipsToPixels(c.Left, c.Top, c.Width, c.Height);
 }
+inline QRect rectOf(const CardSprite& c) {
+    return twipsToPixels(c.Left, c.Top, c.Width, c.Height);
+}
 
 // The room an auto-size label may cover from its corner: generous, so that the window never
 // needs to lay out a text to know what a change of it covers.

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "table/DevicePixels.h"
 #include "table/TableAreas.h"
 #include "table/TablePictures.h"
 
@@ -34,21 +35,6 @@ QFont font(const FontLook& look) {
     return f;
 }
 
-// A picture in device pixels copied onto them as it is, from the device pixel nearest `at`:
-// stretching it again at every paint would cost several times the copy and blur it where the
-// game screen's scale puts it between two device pixels.
-void drawDevicePixels(QPainter& p, QPoint at, const QPixmap& pixels) {
-    const qreal ratio = p.device()->devicePixelRatioF();
-    if (ratio == 1.0) {
-        p.drawPixmap(at, pixels);
-        return;
-    }
-    const QTransform logical = p.worldTransform();
-    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    p.drawPixmap(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)), pixels);
-    p.setWorldTransform(logical);
-}
-
 // `picture` drawn `size` big, stretched for the device once.
 void drawForDevice(QPainter& p, QPoint at, const QPixmap& picture, QSize size,
                    const TablePictures& pictures) {
@@ -64,12 +50,13 @@ void drawLabel(QPainter& p, const QRegion& dirty, const Control& c, QSize room, 
     }
     const QPixmap& text = pictures.texts().picture(&c, qs(c.Caption), font(f), colour,
                                                    p.device()->devicePixelRatioF());
-    const QPoint at(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel);
-    drawDevicePixels(p, at - QPoint(TextPictures::kMargin, TextPictures::kMargin), text);
+    drawDevicePixels(
+        p, labelArea(c, room).topLeft() - QPoint(TextPictures::kMargin, TextPictures::kMargin),
+        text);
 }
 
 void drawCard(QPainter& p, const CardSprite& card, const TablePictures& pictures) {
-    const QRect r = twipsToPixels(card.Left, card.Top, card.Width, card.Height);
+    const QRect r = rectOf(card);
     QPixmap picture = pictures.card(card.shown());
     if (picture.isNull() && card.Caption.empty()) {
         // A card without a picture lies face down: the stock and the cards drawn from it.
@@ -194,8 +181,7 @@ void paintTable(QPainter& p, const GameState& s, const TablePictures& pictures,
     std::size_t crossed = 0;
     for (int i = 0; i <= 80; ++i) {
         const CardSprite& card = c.cmdCARD[i];
-        if (card.Visible &&
-            dirty.intersects(twipsToPixels(card.Left, card.Top, card.Width, card.Height))) {
+        if (card.Visible && dirty.intersects(rectOf(card))) {
             order[crossed++] = i;
         }
     }

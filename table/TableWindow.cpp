@@ -84,7 +84,7 @@ const char* const kToolTexts[8] = {"退出游戏", "游戏设定 ", "得分榜",
 }  // namespace
 
 QRect TableWindow::pixels(const Control& c) {
-    return twipsToPixels(c.Left, c.Top, c.Width, c.Height);
+    return rectOf(c);
 }
 
 TableWindow::TableWindow(Game& table, const TablePictures& pictures, DisplayMode& display,
@@ -301,7 +301,7 @@ void TableWindow::paintEvent(QPaintEvent* event) {
 
 QRect TableWindow::cardRect(int card) const {
     const CardSprite& s = t_.s.controls.cmdCARD[card];
-    return twipsToPixels(s.Left, s.Top, s.Width, s.Height);
+    return rectOf(s);
 }
 
 TableWindow::Hit TableWindow::hitAt(QPoint p) const {

@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "table/DevicePixels.h"
+
 namespace korvel {
 
 namespace {
@@ -79,13 +81,11 @@ bool TickerStrip::stripReady() {
 
 void TickerStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QColor background = palette().color(QPalette::Window);
+    p.fillRect(rect(), palette().color(QPalette::Window));
     if (shown_.isEmpty()) {
-        p.fillRect(rect(), background);
         return;
     }
     if (shownAt_ < 0 || !stripReady()) {
-        p.fillRect(rect(), background);
         p.setPen(palette().color(foregroundRole()));
         p.drawText(rect(), kAlignment, shown_);
         return;
@@ -97,10 +97,7 @@ void TickerStrip::paintEvent(QPaintEvent*) {
     const int sourceX = static_cast<int>(std::lround(from * ratio));
     const int sourceWidth = std::min(static_cast<int>(std::lround(to * ratio)) - sourceX,
                                      static_cast<int>(std::ceil(width() * ratio)));
-    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    p.drawPixmap(QPoint(0, 0), strip_, QRect(sourceX, 0, sourceWidth, strip_.height()));
-    const QRect device(QPoint(0, 0), size() * ratio);
-    p.fillRect(device.adjusted(sourceWidth, 0, 0, 0), background);
+    drawDevicePixels(p, QPoint(0, 0), strip_, QRect(sourceX, 0, sourceWidth, strip_.height()));
 }
 
 }  // namespace korvel

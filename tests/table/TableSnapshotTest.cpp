@@ -17,10 +17,7 @@ TEST(TableSnapshot, RepaintsTheOldAndNewPlaceOfWhatChangedOnly) {
         std::function<void(GameState&)> change;
         std::function<QRegion(const GameState& before, const GameState& after)> expected;
     };
-    const auto card = [](const GameState& s) {
-        const CardSprite& c = s.controls.cmdCARD[7];
-        return twipsToPixels(c.Left, c.Top, c.Width, c.Height);
-    };
+    const auto card = [](const GameState& s) { return rectOf(s.controls.cmdCARD[7]); };
     const Case cases[] = {
         {"nothing", [](GameState&) {},
          [](const GameState&, const GameState&) { return QRegion(); }},
